@@ -1,0 +1,36 @@
+# How everything is compiled and linked.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+# Paths are hashed relative to the checkout, so that checkouts share one cache.
+find_program(CCACHE ccache)
+if(CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+      env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+add_link_options(LINKER:--as-needed)
+
+add_compile_options(
+  -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror
+  -Wno-missing-field-initializers # designated initialisers may leave members at their defaults
+  -Wno-restrict                   # GCC 12 sees overlaps in std::string's operator+ that are not there
+  -ffp-contract=off)              # lock-step peers must round alike
+
+# What the client, its tools and its tests have in common, but the type generator has not.
+set(SKIRMISH_SANITIZE "" CACHE STRING "The value of -fsanitize, if any")
+add_library(skirmish_options INTERFACE)
+target_include_directories(skirmish_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+if(SKIRMISH_SANITIZE)
+  target_compile_definitions(skirmish_options INTERFACE _GLIBCXX_ASSERTIONS)
+  target_compile_options(skirmish_options INTERFACE
+    -fsanitize=${SKIRMISH_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(skirmish_options INTERFACE -fsanitize=${SKIRMISH_SANITIZE})
+endif()
