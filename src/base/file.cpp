@@ -1,0 +1,140 @@
+#include "base/file.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "base/error.h"
+#include "base/text.h"
+
+namespace base {
+namespace {
+
+[[noreturn]] void FailWithErrno(std::string_view action, const std::string& path) {
+  Fail("Cannot {} {}: {}", action, path, std::generic_category().message(errno));
+}
+
+int OpenFlags(File::Mode mode) {
+  if (mode == File::Mode::kRead) return O_RDONLY;
+  return O_RDWR | O_CREAT | (mode == File::Mode::kReplace ? O_TRUNC : 0);
+}
+
+}  // namespace
+
+File::File(std::string path, Mode mode)
+    : path_(std::move(path)), descriptor_(open(path_.c_str(), OpenFlags(mode) | O_CLOEXEC, 0666)) {
+  if (descriptor_ < 0) FailWithErrno("open", path_);
+}
+
+File::~File() {
+  if (descriptor_ >= 0) close(descriptor_);
+}
+
+File::File(File&& other) noexcept
+    : path_(std::move(other.path_)), descriptor_(std::exchange(other.descriptor_, -1)) {}
+
+File& File::operator=(File&& other) noexcept {
+  std::swap(path_, other.path_);
+  std::swap(descriptor_, other.descriptor_);
+  return *this;
+}
+
+std::uint64_t File::Size() const {
+  struct stat status {};
+  if (fstat(descriptor_, &status) != 0) FailWithErrno("measure", path_);
+  return static_cast<std::uint64_t>(status.st_size);
+}
+
+void File::ReadAt(std::uint64_t offset, std::span<std::uint8_t> buffer) const {
+  while (!buffer.empty()) {
+    const ssize_t count = pread(descriptor_, buffer.data(), buffer.size(), offset);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) FailWithErrno("read", path_);
+    if (count == 0) Fail("Cannot read {}: it ends before byte {}", path_, offset + buffer.size());
+    buffer = buffer.subspan(count);
+    offset += count;
+  }
+}
+
+void File::WriteAt(std::uint64_t offset, ByteView bytes) {
+  while (!bytes.empty()) {
+    const ssize_t count = pwrite(descriptor_, bytes.data(), bytes.size(), offset);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) FailWithErrno("write", path_);
+    bytes = bytes.subspan(count);
+    offset += count;
+  }
+}
+
+void File::Resize(std::uint64_t size) {
+  if (ftruncate(descriptor_, static_cast<off_t>(size)) != 0) FailWithErrno("resize", path_);
+}
+
+void File::Sync() {
+  if (fdatasync(descriptor_) != 0) FailWithErrno("flush", path_);
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code ignored;
+  return std::filesystem::is_regular_file(path, ignored);
+}
+
+std::optional<Bytes> ReadFile(const std::string& path) {
+  if (!FileExists(path)) return std::nullopt;
+  try {
+    const File file(path, File::Mode::kRead);
+    Bytes bytes(file.Size());
+    file.ReadAt(0, bytes);
+    return bytes;
+  } catch (const Error&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<std::string> ReadTextFile(const std::string& path) {
+  const std::optional<Bytes> bytes = ReadFile(path);
+  if (!bytes) return std::nullopt;
+  return std::string(AsText(*bytes));
+}
+
+void WriteFileAtomically(const std::string& path, ByteView bytes) {
+  static std::atomic<unsigned> drafts = 0;
+  const std::string draft = fmt::format("{}.{}-{}.tmp", path, getpid(), drafts++);
+  MakeParentFolders(path);
+  try {
+    File file(draft, File::Mode::kReplace);
+    file.WriteAt(0, bytes);
+    file.Sync();
+    if (std::rename(draft.c_str(), path.c_str()) != 0) FailWithErrno("replace", path);
+  } catch (const Error&) {
+    std::remove(draft.c_str());
+    throw;
+  }
+}
+
+void WriteFileAtomically(const std::string& path, std::string_view text) {
+  WriteFileAtomically(path, AsBytes(text));
+}
+
+void MakeParentFolders(const std::string& path) {
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  std::error_code error;
+  if (!folder.empty()) std::filesystem::create_directories(folder, error);
+  if (error) Fail("Cannot make the folder {}: {}", folder.string(), error.message());
+}
+
+bool IsContainedPath(std::string_view name) {
+  const std::string path = ReplaceAll(name, "\\", "/");
+  if (path.empty() || path.front() == '/' || path.find('\0') != std::string::npos) return false;
+  return std::ranges::count(Split(path, '/'), "..") == 0;
+}
+
+}  // namespace base

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "base/bytes.h"
+
+namespace base {
+
+/// An open file, read and written at explicit offsets, so that threads can share it.
+/// Every failure throws an Error that names the path.
+class File {
+ public:
+  enum class Mode {
+    kRead,
+    kUpdate,   ///< Reading and writing; made when missing.
+    kReplace,  ///< As kUpdate, but emptied first.
+  };
+
+  File(std::string path, Mode mode);
+  ~File();
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+
+  const std::string& path() const { return path_; }
+  std::uint64_t Size() const;
+
+  /// Fills the whole buffer; a file that ends before that is a failure.
+  void ReadAt(std::uint64_t offset, std::span<std::uint8_t> buffer) const;
+  void WriteAt(std::uint64_t offset, ByteView bytes);
+  void Resize(std::uint64_t size);
+
+  /// Returns once all that was written is on the disk.
+  void Sync();
+
+ private:
+  std::string path_;
+  int descriptor_;
+};
+
+/// Whether the path names a regular file.
+bool FileExists(const std::string& path);
+
+/// The whole file, or nothing when it cannot be read.
+std::optional<Bytes> ReadFile(const std::string& path);
+std::optional<std::string> ReadTextFile(const std::string& path);
+
+/// Replaces the file, making its folders as needed. Whenever the process is killed, the path holds
+/// the old content or the new. Throws Error on failure.
+void WriteFileAtomically(const std::string& path, ByteView bytes);
+void WriteFileAtomically(const std::string& path, std::string_view text);
+
+/// Makes the folders that lead to a file. Throws Error on failure.
+void MakeParentFolders(const std::string& path);
+
+/// Whether a name from outside stays within the folder that it is joined to: it is not empty, not
+/// absolute, and has no ".." step. Backslashes count as separators.
+bool IsContainedPath(std::string_view name);
+
+}  // namespace base
