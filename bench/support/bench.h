@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string_view>
+
+#include <benchmark/benchmark.h>
+
+#include "base/function_ref.h"
+#include "support/allocations/allocation_counter.h"
+
+// Our targets are ratios and counts, which hold on any machine, and never times. Each report is one
+// line of `./dev bench`.
+
+/// Defines a benchmark: a function that sets its scene once, and reports.
+#define SK_BENCHMARK(name)                                                       \
+  static void name();                                                            \
+  BENCHMARK_CAPTURE(bench::RunOnce, name, &name)->Iterations(1)->Repetitions(1); \
+  static void name()
+
+namespace bench {
+
+/// One side of a ratio: some work, and how many units (calls, objects, messages) one run of it has.
+struct Side {
+  base::FunctionRef<void()> run;
+  double units = 1;
+};
+
+/// Runs the two sides in turn, many times, and reports the median ratio of their costs per unit.
+void ReportRatio(std::string_view what, double target, Side measured, Side baseline);
+
+/// The same, for sides that time themselves, to leave their set-up out. They return their cost.
+void ReportCostRatio(std::string_view what, double target, base::FunctionRef<double()> measured,
+                     base::FunctionRef<double()> baseline);
+
+/// Reports a figure that should be at most `target`.
+void Report(std::string_view what, double figure, double target);
+
+/// Reports what the work allocates once it has warmed up. The target is nothing.
+void ReportAllocations(std::string_view what, base::FunctionRef<void()> work);
+
+/// How long the work takes.
+double Seconds(base::FunctionRef<void()> work);
+
+void RunOnce(benchmark::State& state, void (*body)());
+
+}  // namespace bench
