@@ -1,0 +1,72 @@
+#include "base/http/http_client.h"
+
+#include <algorithm>
+
+#include "base/error.h"
+#include "base/http/http_transfer.h"
+#include "base/text.h"
+
+namespace base {
+namespace {
+
+constexpr int kMaxRedirects = 32;
+constexpr std::size_t kReadSize = 64 * 1024;
+
+/// Turns a request into the one that its redirect asks for.
+void Redirect(HttpRequest& request, int status, std::string location) {
+  request.url = std::move(location);
+  const bool becomes_get = status == 303 || (status < 303 && request.method == "POST");
+  if (!becomes_get) return;
+  request.method = "GET";
+  request.body.clear();
+  std::erase_if(request.headers,
+                [](const auto& header) { return ToLower(header.first) == "content-type"; });
+}
+
+}  // namespace
+
+std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_view name) {
+  const std::string wanted = ToLower(name);
+  for (const auto& [key, value] : headers) {
+    if (ToLower(key) == wanted) return value;
+  }
+  return std::nullopt;
+}
+
+void CheckHttpUrl(const std::string& url) { HttpUrl{url}; }
+
+HttpResponse::HttpResponse(HttpRequest request, std::stop_token stop)
+    : read_timeout_(request.read_timeout) {
+  const HttpTransfer::Deadline answer_deadline = HttpTransfer::After(request.answer_timeout);
+  const HttpTransfer::Deadline deadline = HttpTransfer::After(request.total_timeout);
+  for (int redirects = 0; redirects <= kMaxRedirects; ++redirects) {
+    transfer_ = std::make_unique<HttpTransfer>(request, deadline, stop);
+    transfer_->AwaitHeaders(answer_deadline);
+    std::optional<std::string> location = transfer_->RedirectUrl();
+    if (!location) return;
+    Redirect(request, status(), std::move(*location));
+  }
+  Fail("Too many redirects");
+}
+
+HttpResponse::~HttpResponse() = default;
+
+int HttpResponse::status() const { return transfer_->status(); }
+const std::string& HttpResponse::status_line() const { return transfer_->status_line(); }
+const HttpHeaders& HttpResponse::headers() const { return transfer_->headers(); }
+std::int64_t HttpResponse::content_length() const { return transfer_->content_length(); }
+
+std::size_t HttpResponse::Read(std::span<std::uint8_t> buffer) {
+  return transfer_->Read(buffer, read_timeout_);
+}
+
+Bytes HttpResponse::ReadToEnd() {
+  Bytes body;
+  Bytes chunk(kReadSize);
+  while (const std::size_t count = Read(chunk)) {
+    body.insert(body.end(), chunk.begin(), chunk.begin() + count);
+  }
+  return body;
+}
+
+}  // namespace base

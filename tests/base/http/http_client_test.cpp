@@ -1,0 +1,130 @@
+#include "base/http/http_client.h"
+
+#include <future>
+
+#include <gmock/gmock.h>
+
+#include "base/error.h"
+#include "base/http/url.h"
+#include "base/worker.h"
+#include "support/http/http_server.h"
+#include "support/scoped_settings.h"
+#include "support/wait.h"
+
+namespace base {
+namespace {
+
+using namespace std::chrono_literals;
+using test::HttpServer;
+using testing::HasSubstr;
+
+/// The body, or "failed: " and why.
+std::string Fetch(HttpRequest request, std::stop_token stop = {}) {
+  try {
+    return std::string(AsText(HttpResponse(std::move(request), stop).ReadToEnd()));
+  } catch (const Error& error) {
+    return std::string("failed: ") + error.what();
+  }
+}
+
+HttpServer::Reply RedirectTo(std::string location, int status = 302) {
+  return {.status = status, .headers = {{"Location", std::move(location)}}};
+}
+
+TEST(HttpClient, SendsTheRequestAndGivesAnyAnswer) {
+  HttpServer server;
+  server.Serve("/a b", {.status = 404, .body = "gone", .content_type = "text/html"});
+  const std::string body("x\0y", 3);
+
+  HttpResponse response({.url = server.Url("/a b?q=%26中"),
+                         .method = "PUT",
+                         .headers = {{"X-Key", "1"}},
+                         .body = body});
+  EXPECT_EQ(response.status_line(), "HTTP/1.1 404 Not Found");
+  EXPECT_EQ(response.status(), 404);
+  EXPECT_EQ(response.content_length(), 4);
+  EXPECT_EQ(FindHeader(response.headers(), "CONTENT-TYPE"), "text/html");
+  EXPECT_EQ(AsText(response.ReadToEnd()), "gone");
+
+  const HttpServer::Request request = server.TakeRequests().at(0);
+  EXPECT_EQ(request.method + request.target, "PUT/a%20b?q=%26%E4%B8%AD");
+  EXPECT_EQ(request.Header("x-key"), "1");
+  EXPECT_EQ(request.body, body);
+}
+
+TEST(HttpClient, FollowsRedirectsButOnlyToTheWeb) {
+  HttpServer server;
+  server.Handle("/echo", [](const HttpServer::Request& request) {
+    return HttpServer::Reply{.body = request.method + request.body};
+  });
+  server.Serve("/moved", RedirectTo("echo"));
+  server.Serve("/kept", RedirectTo("/echo", 307));
+  server.Serve("/loop", RedirectTo("/loop"));
+  server.Serve("/file", RedirectTo("file:///etc/passwd"));
+
+  EXPECT_EQ(Fetch({.url = server.Url("/moved"), .method = "POST", .body = "!"}), "GET");
+  EXPECT_EQ(Fetch({.url = server.Url("/kept"), .method = "POST", .body = "!"}), "POST!");
+  EXPECT_EQ(Fetch({.url = server.Url("/loop")}), "failed: Too many redirects");
+  EXPECT_THAT(Fetch({.url = server.Url("/file")}), HasSubstr("Invalid URL"));
+}
+
+TEST(HttpClient, ValidatesCertificates) {
+  HttpServer server(HttpServer::Scheme::kHttps);
+  server.Serve("/", {.body = "secret"});
+  EXPECT_THAT(Fetch({.url = server.Url("/")}), HasSubstr("certificate"));
+
+  const test::ScopedSettings trust(server.TrustingSettings());
+  EXPECT_EQ(Fetch({.url = server.Url("/")}), "secret");
+}
+
+TEST(HttpClient, CanRefusePlainHttpBeyondThisMachine) {
+  HttpServer server;
+  server.Serve("/", {.body = "near"});
+  server.Serve("/away", RedirectTo("http://updates.invalid/"));
+
+  EXPECT_EQ(Fetch({.url = server.Url("/"), .require_https = true}), "near");
+  for (const std::string& url : {server.Url("/away"), std::string("http://127.0.0.1.invalid/"),
+                                 std::string("http://localhost@updates.invalid/")}) {
+    EXPECT_THAT(Fetch({.url = url, .require_https = true}), HasSubstr("must be HTTPS")) << url;
+  }
+}
+
+TEST(HttpClient, TimesOutAndStops) {
+  HttpServer server;
+  server.Serve("/mute", {.never_answers = true});
+  server.Serve("/stall", {.body = "0123", .stall_after = 2});
+  const std::string timed_out = "failed: The request timed out";
+
+  EXPECT_EQ(Fetch({.url = server.Url("/mute"), .answer_timeout = 30ms}), timed_out);
+  EXPECT_EQ(Fetch({.url = server.Url("/stall"), .read_timeout = 30ms}), timed_out);
+  EXPECT_EQ(Fetch({.url = server.Url("/stall"), .total_timeout = 30ms}), timed_out);
+
+  server.TakeRequests();
+  std::string outcome;
+  StartWorker([&](std::stop_token stop) { outcome = Fetch({.url = server.Url("/mute")}, stop); });
+  ASSERT_TRUE(test::WaitUntil([&] { return !server.TakeRequests().empty(); }));
+  StopWorkers();
+  EXPECT_EQ(outcome, "failed: The request was aborted");
+}
+
+TEST(HttpClient, DeliversWhatCameBeforeACut) {
+  HttpServer server;
+  server.Serve("/", {.body = "0123456789", .cut_after = 6});
+  HttpResponse response({.url = server.Url("/")});
+  Bytes buffer(4);
+  EXPECT_EQ(response.Read(buffer), 4u);
+  EXPECT_EQ(response.Read(buffer), 2u);
+  EXPECT_THROW(response.Read(buffer), Error);
+}
+
+TEST(Url, EscapesAndUnescapes) {
+  const std::string text = "a-b c/中&%41";
+  EXPECT_EQ(EscapeUrlData(text), "a-b%20c%2F%E4%B8%AD%26%2541");
+  EXPECT_EQ(EscapeUrl(text), "a-b%20c/%E4%B8%AD&%2541");
+  EXPECT_EQ(UnescapeUrl(EscapeUrl(text)), text);
+  EXPECT_EQ(UnescapeUrl("%zz%4g%-1%4"), "%zz%4g%-1%4");
+  EXPECT_EQ(EncodeForm({{"a", "1 +"}, {"b", ""}}), "a=1+%2B&b=");
+}
+
+}  // namespace
+}  // namespace base
