@@ -1,0 +1,57 @@
+#include "platform/engine/scene/application.h"
+
+#include <optional>
+#include <utility>
+
+#include "base/immortal.h"
+#include "platform/engine/scene/player_prefs.h"
+
+namespace OrvanEngine {
+namespace {
+
+constexpr int kNoTargetRate = -1;
+
+struct Program {
+  std::string package;
+  std::string data;
+  int target_frame_rate = kNoTargetRate;
+  std::optional<int> exit_status;
+};
+
+Program& TheProgram() { return base::Immortal<Program>(); }
+
+std::string WithoutFinalSlash(std::string folder) {
+  while (folder.size() > 1 && folder.ends_with('/')) folder.pop_back();
+  return folder;
+}
+
+}  // namespace
+
+void Application::Quit() { QuitWithStatus(exit_status()); }
+
+int Application::get_targetFrameRate() { return TheProgram().target_frame_rate; }
+
+void Application::set_targetFrameRate(int rate) { TheProgram().target_frame_rate = rate; }
+
+std::string Application::get_dataPath() { return TheProgram().package; }
+
+std::string Application::get_persistentDataPath() { return TheProgram().data; }
+
+void Application::SetFolders(std::string package, std::string data) {
+  TheProgram().package = WithoutFinalSlash(std::move(package));
+  TheProgram().data = WithoutFinalSlash(std::move(data));
+  PlayerPrefs::Open(TheProgram().data + "/preferences");
+}
+
+void Application::QuitWithStatus(int status) { TheProgram().exit_status = status; }
+
+bool Application::is_quitting() { return TheProgram().exit_status.has_value(); }
+
+int Application::exit_status() { return TheProgram().exit_status.value_or(0); }
+
+void Application::Reset() {
+  TheProgram().target_frame_rate = kNoTargetRate;
+  TheProgram().exit_status.reset();
+}
+
+}  // namespace OrvanEngine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "base/types/annotations.h"
+
+namespace OrvanEngine {
+
+enum class RuntimePlatform { Android = 11 };
+
+/// The running program, as the game sees it.
+class SK_STATIC Application {
+ public:
+  /// The program ends after the current frame.
+  static void Quit();
+
+  /// Frames a second; 0 or less leaves the pace to the display.
+  static int get_targetFrameRate();
+  static void set_targetFrameRate(int rate);
+
+  /// The layers below the client answer as a phone's do, wherever they run.
+  static RuntimePlatform get_platform() { return RuntimePlatform::Android; }
+  static bool get_isPlaying() { return true; }
+  static bool get_isEditor() { return false; }
+
+  /// None of these ends in a slash. The package is the installed folder that holds "assets".
+  static std::string get_dataPath();
+  static std::string get_persistentDataPath();
+  static std::string get_temporaryCachePath() { return get_persistentDataPath() + "/cache"; }
+
+  /// The package's "assets" folder, as a URL for web requests.
+  static std::string get_streamingAssetsPath() {
+    return "jar:file://" + get_dataPath() + "!/assets";
+  }
+
+  SK_HOST_SECTION;
+
+  /// Says where the package and the data folder are, and loads the preferences from the latter.
+  static void SetFolders(std::string package, std::string data);
+
+  /// Quits, and makes the process end with that status.
+  static void QuitWithStatus(int status);
+  static bool is_quitting();
+  static int exit_status();
+
+  /// Forgets a request to quit, and the frame rate.
+  static void Reset();
+};
+
+}  // namespace OrvanEngine

@@ -1,0 +1,97 @@
+#include "platform/engine/scene/scene_manager.h"
+
+#include <algorithm>
+
+#include "base/immortal.h"
+#include "base/log.h"
+#include "platform/engine/scene/game_object.h"
+#include "platform/engine/scene/time.h"
+#include "platform/engine/scene/world.h"
+
+namespace OrvanEngine {
+namespace {
+
+constexpr float kReadyProgress = 0.9f;
+
+struct SceneLoad final : AsyncOperation {
+  bool get_isDone() const override { return progress == 1; }
+  float get_progress() const override { return progress; }
+
+  std::string name;
+  LoadSceneMode mode = LoadSceneMode::Single;
+  SceneManager::Builder build;
+  float progress = 0;
+};
+
+struct Scenes {
+  SceneManager::Finder finder = nullptr;
+  std::vector<Ref<SceneLoad>> loads;
+  Scene active;
+};
+
+Scenes& TheScenes() { return base::Immortal<Scenes>(); }
+
+Ref<SceneLoad> Request(const std::string& name, LoadSceneMode mode, float progress) {
+  const Ref<SceneLoad> load = MakeRef<SceneLoad>();
+  load->name = name;
+  load->mode = mode;
+  if (TheScenes().finder) load->build = TheScenes().finder(name);
+  load->progress = load->build ? progress : 1;
+  if (load->build) {
+    TheScenes().loads.push_back(load);
+  } else {
+    base::LogError("The scene \"{}\" is neither in the package nor in an open bundle", name);
+  }
+  return load;
+}
+
+void Activate(const SceneLoad& load) {
+  std::vector<Handle<GameObject>> roots = load.build();
+  if (load.mode == LoadSceneMode::Single) {
+    World::Get().DestroyRoots([&](GameObject& root) {
+      return !root.is_template() && !root.is_persistent() &&
+             std::ranges::count(roots, Handle(&root)) == 0;
+    });
+    TheScenes().active = {load.name};
+    Time::MarkLevelLoad();
+  }
+  GameObject::EnterScene(roots);
+}
+
+}  // namespace
+
+void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
+  Request(name, mode, kReadyProgress);
+}
+
+Ref<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+  return Request(name, mode, 0);
+}
+
+Scene SceneManager::GetActiveScene() { return TheScenes().active; }
+
+void SceneManager::SetFinder(Finder finder) { TheScenes().finder = finder; }
+
+void SceneManager::AdvanceLoads() {
+  std::vector<Ref<SceneLoad>>& loads = TheScenes().loads;
+  for (std::size_t i = 0, count = loads.size(); i < count; ++i) {
+    const Ref<SceneLoad> load = loads[i];
+    if (std::exchange(load->progress, kReadyProgress) < kReadyProgress) continue;
+    if (!load->get_allowSceneActivation()) continue;
+    try {
+      Activate(*load);
+    } catch (const std::exception& error) {
+      base::LogError("Cannot load the scene \"{}\": {}", load->name, error.what());
+    }
+    load->progress = 1;
+    load->build = nullptr;
+  }
+  std::erase_if(loads, [](const Ref<SceneLoad>& load) { return load->get_isDone(); });
+}
+
+void SceneManager::Reset() {
+  TheScenes().loads.clear();
+  TheScenes().active = {};
+}
+
+}  // namespace OrvanEngine

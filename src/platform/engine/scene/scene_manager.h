@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/scene/async_operation.h"
+
+namespace OrvanEngine {
+
+class GameObject;
+
+enum class LoadSceneMode {
+  Single,    ///< Replaces all that has not been marked to survive.
+  Additive,  ///< Joins what is there.
+};
+
+struct SK_VALUE Scene {
+  std::string name;
+
+  bool IsValid() const { return !name.empty(); }
+};
+
+/// Loads scenes by name. A load takes effect at the start of a later frame, in the order of asking.
+/// The old scene is wholly destroyed before the new one wakes. A scene that is missing or damaged
+/// is logged, and the old one stays.
+class SK_STATIC SceneManager {
+ public:
+  static void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+
+  /// Holds at a progress of 0.9 for as long as its activation is not allowed.
+  static Ref<AsyncOperation> LoadSceneAsync(const std::string& name,
+                                            LoadSceneMode mode = LoadSceneMode::Single);
+
+  /// The scene of the last single load.
+  static Scene GetActiveScene();
+
+  SK_HOST_SECTION;
+
+  /// Makes a scene's objects, dormant, and returns the roots. Throws when it cannot.
+  using Builder = std::function<std::vector<Handle<GameObject>>()>;
+
+  /// Gives the builder of a scene, or none. The bundles, which lie above us, install it.
+  using Finder = Builder (*)(const std::string& name);
+  static void SetFinder(Finder finder);
+
+  // For the frame loop.
+  static void AdvanceLoads();
+  static void Reset();
+};
+
+}  // namespace OrvanEngine
