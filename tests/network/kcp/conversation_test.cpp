@@ -109,7 +109,9 @@ TEST(Conversation, WaitsForAFullPeerAndAsksAgainWhenItsNoticeIsLost) {
 }
 
 TEST(Conversation, DropsADatagramFromItsFirstBadSegmentOn) {
-  const auto push = [](std::uint32_t sequence) { return Words({kId, 81, 0, sequence, 0, 1}) + "x"; };
+  const auto push = [](std::uint32_t sequence) {
+    return Words({kId, 81, 0, sequence, 0, 1}) + "x";
+  };
   for (const std::string& bad : {Words({kId + 1, 81, 0, 1, 0, 0}), Words({kId, 85, 0, 1, 0, 0}),
                                  Words({kId, 81, 0, 1, 0, 0xFFFF'FFFF})}) {
     End b;

@@ -18,8 +18,10 @@ void SendSome(kcp::Conversation& kcp) {
 
 std::vector<base::Bytes> fuzz::Seeds() {
   base::Bytes pushes, acks;
-  kcp::Conversation a(kId, [&](base::ByteView out) { base::ByteWriter(pushes).Append(out); }, kSmall);
-  kcp::Conversation b(kId, [&](base::ByteView out) { base::ByteWriter(acks).Append(out); }, kSmall);
+  kcp::Conversation a(
+      kId, [&](base::ByteView out) { base::ByteWriter(pushes).Append(out); }, kSmall);
+  kcp::Conversation b(
+      kId, [&](base::ByteView out) { base::ByteWriter(acks).Append(out); }, kSmall);
   SendSome(a);
   b.Input(pushes, 0);
   SendSome(b);

@@ -84,7 +84,8 @@ void TcpServer::Write(std::string_view bytes) {
 std::string TcpServer::Read(std::size_t size) {
   std::string bytes(size, '\0');
   for (std::size_t done = 0; done < size;) {
-    const ssize_t count = Checked(read(AwaitReadable(connection_), &bytes[done], size - done), "read");
+    const ssize_t count =
+        Checked(read(AwaitReadable(connection_), &bytes[done], size - done), "read");
     if (count == 0) base::Fail("The client closed after {} of {} bytes", done, size);
     done += count;
   }
@@ -123,8 +124,9 @@ std::optional<std::string> UdpServer::TryReceive() {
 }
 
 void UdpServer::Send(std::string_view datagram) {
-  Checked(sendto(socket_.get(), datagram.data(), datagram.size(), 0, AsGeneric(peer_), sizeof peer_),
-          "send");
+  Checked(
+      sendto(socket_.get(), datagram.data(), datagram.size(), 0, AsGeneric(peer_), sizeof peer_),
+      "send");
 }
 
 }  // namespace test
