@@ -1,0 +1,111 @@
+#include "platform/core/pack/auther_file.h"
+
+#include <mutex>
+#include <shared_mutex>
+
+#include "base/error.h"
+#include "base/function_ref.h"
+#include "base/immortal.h"
+#include "base/log.h"
+#include "platform/core/pack/pack_store.h"
+
+namespace core {
+namespace {
+
+struct OpenPack {
+  std::shared_mutex mutex;  ///< Exclusive to open or close the store, shared to use it.
+  std::optional<PackStore> store;
+};
+
+OpenPack& Current() { return base::Immortal<OpenPack>(); }
+
+bool Attempt(base::FunctionRef<void()> operation) {
+  try {
+    operation();
+    return true;
+  } catch (const base::Error& error) {
+    base::LogError("{}", error.what());
+    return false;
+  }
+}
+
+bool Change(base::FunctionRef<void(PackStore&)> change) {
+  const std::shared_lock lock(Current().mutex);
+  return Attempt([&] {
+    if (!Current().store) base::Fail("No pack is open");
+    change(*Current().store);
+  });
+}
+
+/// The caller holds the exclusive lock.
+bool Close() {
+  std::optional<PackStore>& store = Current().store;
+  const bool committed = store && Attempt([&] { store->Commit(); });
+  store.reset();
+  return committed;
+}
+
+bool Open(const std::string& folder, PackStore::Mode mode) {
+  const std::lock_guard lock(Current().mutex);
+  Close();
+  if (!base::FileExists(folder + "/index")) return false;  // As before the first copy: no error.
+  return Attempt([&] { Current().store.emplace(folder, mode); });
+}
+
+}  // namespace
+
+bool AutherFile::QVFile_Init(const std::string& path) {
+  return Open(path, PackStore::Mode::kUpdate);
+}
+
+int AutherFile::QVFile_InitOnlyRead(const std::string& name) {
+  return Open(name, PackStore::Mode::kRead) ? 1 : 0;
+}
+
+bool AutherFile::QVFile_UnInit() {
+  const std::lock_guard lock(Current().mutex);
+  return Close();
+}
+
+int AutherFile::QVFile_GetDataOffset(std::string_view name) {
+  const std::shared_lock lock(Current().mutex);
+  const auto extent = Current().store ? Current().store->Locate(HashPackPath(name)) : std::nullopt;
+  return extent ? static_cast<int>(extent->offset) : -1;
+}
+
+void AutherFile::QVFile_DeleteFile(std::string_view path) {
+  Change([&](PackStore& store) {
+    if (store.Remove(HashPackPath(path))) store.Commit();
+  });
+}
+
+int AutherFile::GetStringHash(std::string_view key) { return HashPackPath(key); }
+
+std::optional<base::Bytes> AutherFile::GetData(std::string_view name) {
+  const std::shared_lock lock(Current().mutex);
+  return Current().store ? Current().store->Read(HashPackPath(name)) : std::nullopt;
+}
+
+bool AutherFile::PutData(int name, base::ByteView data) {
+  return StageData(name, data) && CommitData();
+}
+
+std::vector<std::string> AutherFile::GetFileList() {
+  const std::shared_lock lock(Current().mutex);
+  std::vector<std::string> names;
+  if (!Current().store) return names;
+  for (PackEntry& entry : Current().store->List()) {
+    names.push_back(entry.name.empty() ? std::to_string(entry.hash) : std::move(entry.name));
+  }
+  return names;
+}
+
+bool AutherFile::StageData(int name, base::ByteView data) {
+  return Change([&](PackStore& store) { store.Put(name, data); });
+}
+
+bool AutherFile::CommitData() {
+  return Change([](PackStore& store) { store.Commit(); });
+}
+
+}  // namespace core

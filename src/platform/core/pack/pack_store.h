@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <shared_mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/file.h"
+#include "platform/core/pack/free_space.h"
+#include "platform/core/pack/pack_index.h"
+
+namespace core {
+
+/// A pack: three files in one folder. `data` holds each entry's bytes, raw and contiguous; `index`
+/// says where; `fragment` reports the gaps between them, and is never relied on.
+///
+/// Changes show at once, and become durable together at Commit, which replaces `index` in one step.
+/// Until then no byte that the stored index refers to is overwritten, so a process killed at any
+/// moment leaves the pack of the last commit. Changes that were never committed are dropped.
+///
+/// Any thread may call any member. Readers never wait for a writer's disk access.
+class PackStore {
+ public:
+  enum class Mode {
+    kRead,
+    kUpdate,
+    kCreate,  ///< A new, empty pack in place of any old one. Makes the folder.
+  };
+
+  /// Throws Error when the pack is missing or its index is damaged.
+  PackStore(std::string folder, Mode mode);
+
+  /// Nothing when the entry is absent. A corrupt entry logs an error and counts as absent.
+  std::optional<base::Bytes> Read(std::int32_t hash) const;
+
+  /// Where the entry's bytes are in `data`, once they are checked as for Read.
+  std::optional<Extent> Locate(std::int32_t hash) const;
+
+  /// In the order of their offsets.
+  std::vector<PackEntry> List() const;
+
+  // The rest throw Error when the pack is read-only or full, or the disk fails.
+
+  /// Adds or replaces an entry. One that is replaced keeps its name.
+  void Put(std::int32_t hash, base::ByteView bytes);
+
+  /// The same by name. Also throws when an entry of another name has the same hash.
+  void Put(std::string_view name, base::ByteView bytes);
+
+  /// Returns whether there was such an entry.
+  bool Remove(std::int32_t hash);
+
+  void Commit();
+
+ private:
+  void Store(std::int32_t hash, std::string_view name, base::ByteView bytes);
+  void RequireWritable() const;
+
+  /// Reads the entry through `buffer`, piece by piece, and compares its checksum.
+  bool Verify(const PackEntry& entry, base::Bytes& buffer, std::size_t piece_size) const;
+
+  const std::string folder_;
+  const Mode mode_;
+
+  // Only a holder of both locks changes the index and the size, so either is enough to read them.
+  std::mutex write_mutex_;
+  mutable std::shared_mutex index_mutex_;
+  PackIndex index_;
+  base::File data_;
+  std::uint64_t data_size_;
+
+  // Under write_mutex_.
+  FreeSpace free_space_;
+  bool changed_;
+};
+
+}  // namespace core

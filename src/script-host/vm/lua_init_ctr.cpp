@@ -1,0 +1,69 @@
+#include "script-host/vm/lua_init_ctr.h"
+
+#include "base/log.h"
+#include "script-host/vm/lua_instance.h"
+
+namespace client {
+namespace {
+
+void Publish(const std::vector<ScriptSetup::Library>& libraries) {
+  for (const ScriptSetup::Library library : libraries) library(LuaInstance::instance().Get());
+}
+
+void SetStartGlobals(LuaState lua, std::string_view search_path) {
+  const StackGuard guard(lua);
+  lua.GetGlobal("package");
+  lua.PushString(search_path);
+  lua.SetField(-2, "path");
+  for (const char* name : {"IS_PLATFORM_DEBUG", "IS_EDITOR_MODE"}) {
+    lua.PushBoolean(false);
+    lua.SetGlobal(name);
+  }
+}
+
+}  // namespace
+
+void LuaInitCtr::InitLua(bool isUpdate) {
+  PrepareLuaState();
+  InitLuaState(isUpdate);
+}
+
+void LuaInitCtr::ResetLua(bool isUpdate) {
+  InitLua(isUpdate);  // The old classes and the files already run stay behind with the old VM.
+  setup.restarted();
+}
+
+void LuaInitCtr::PrepareLuaState() {
+  LuaInstance::OnLuaLog = &OnLuaLog;
+  Register::OnRegisteWrapper = &OnRegisterWrapper;
+
+  const LuaState lua = LuaState::NewState();
+  LuaInstance::instance().SetLuaState(lua);
+  lua.L_OpenLibs();
+  Register::RegisterToLua(lua);
+  Publish(setup.base_libraries);
+}
+
+void LuaInitCtr::InitLuaState(bool isUpdate) {
+  LuaInstance& instance = LuaInstance::instance();
+  instance.LuaRootPath = (setup.data_folder ? setup.data_folder() : "") + "Script/?.txt";
+  SetStartGlobals(instance.Get(), instance.LuaRootPath);
+  Register::RawFuncDic = setup.fast_bindings ? setup.fast_bindings() : FastBindings();
+
+  instance.DoFile(isUpdate ? "UI/Update/UpdateRegisterClass.txt" : "Utils/RegisterClass.txt", true);
+  instance.DoFile("Utils/LuaWrappersRegisterToLua.txt", true);
+
+  instance.text_table_ref = LuaRef::Global("Text");
+  instance.table_table_ref = LuaRef::Global("table");
+  instance.client_table_ref = LuaRef::Global("Client");
+}
+
+void LuaInitCtr::OnRegisterWrapper(bool isUpdate) {
+  Publish(isUpdate ? setup.update_libraries : setup.game_libraries);
+}
+
+void LuaInitCtr::OnLuaLog(std::string_view info, bool isError) {
+  base::WriteLog(isError ? base::LogLevel::kError : base::LogLevel::kMessage, info);
+}
+
+}  // namespace client
