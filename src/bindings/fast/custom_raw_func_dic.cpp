@@ -1,0 +1,15 @@
+#include "bindings/fast/custom_raw_func_dic.h"
+
+namespace client {
+
+FastBindings CustomRawFuncDic::GetRawFuncDic() {
+  FastBindings table;
+  AddEngineEntries(table);
+  return table;
+}
+
+void ReportToScripts(LuaState lua, std::string_view message) {
+  lua.L_DoString(fmt::format("LuaDebug.LogError('{}')", message));
+}
+
+}  // namespace client
