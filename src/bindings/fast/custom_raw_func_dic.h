@@ -9,9 +9,9 @@ namespace client {
 /// The fast bindings: hand-written entries that take the place of members of bound classes,
 /// whichever way the class is published. A class is matched exactly, never through its bases.
 ///
-/// An entry reads its arguments in the member's own order and calls it directly: see Entry. Most are
-/// just that, `{"SetPosition", Entry<&AvatarControl::SetPosition>}`. Those that add a guard or a
-/// default are functions in the file of their family.
+/// An entry reads its arguments in the member's own order and calls it directly: see Entry. Most
+/// are just that, `{"SetPosition", Entry<&AvatarControl::SetPosition>}`. Those that add a guard or
+/// a default are functions in the file of their family.
 class CustomRawFuncDic {
  public:
   static FastBindings GetRawFuncDic();

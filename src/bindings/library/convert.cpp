@@ -66,7 +66,8 @@ std::string Convert::ToString(int value, int radix) {
   CheckRadix(radix);
   if (radix == 10) return std::to_string(value);
   char digits[32];
-  const auto written = std::to_chars(digits, std::end(digits), static_cast<std::uint32_t>(value), radix);
+  const auto written =
+      std::to_chars(digits, std::end(digits), static_cast<std::uint32_t>(value), radix);
   return {digits, written.ptr};
 }
 

@@ -54,11 +54,18 @@ auto Read(LuaState lua, int index) {
   }
 }
 
+template <class... P, int... kOffsets>
+auto ReadAll([[maybe_unused]] LuaState lua, [[maybe_unused]] int first,
+             std::integer_sequence<int, kOffsets...>) {
+  return std::tuple<decltype(Read<P>(lua, 0))...>{Read<P>(lua, first + kOffsets)...};
+}
+
 /// Reads the parameters `P` in order, hands them to `call`, and pushes what it returns.
 template <bool kFromTop, class... P, class Call>
 int Marshal(LuaState lua, Call call) {
-  [[maybe_unused]] int index = kFromTop ? -static_cast<int>(sizeof...(P)) : 1;
-  std::tuple<decltype(Read<P>(lua, 0))...> arguments{Read<P>(lua, index++)...};
+  constexpr int kCount = sizeof...(P);
+  auto arguments =
+      ReadAll<P...>(lua, kFromTop ? -kCount : 1, std::make_integer_sequence<int, kCount>());
   using Result = decltype(std::apply(call, std::move(arguments)));
   if constexpr (std::is_void_v<Result>) {
     std::apply(call, std::move(arguments));

@@ -27,11 +27,13 @@ float Eased(ValueTween::Ease ease, float t) {
 }  // namespace
 
 Handle<ValueTween> ValueTween::MoveTo(GameObject& object, Vector3 position, float seconds) {
-  return Begin(object, Target::kPosition, object.transform().get_localPosition(), position, seconds);
+  return Begin(object, Target::kPosition, object.transform().get_localPosition(), position,
+               seconds);
 }
 
 Handle<ValueTween> ValueTween::RotateTo(GameObject& object, Vector3 angles, float seconds) {
-  return Begin(object, Target::kRotation, object.transform().get_localEulerAngles(), angles, seconds);
+  return Begin(object, Target::kRotation, object.transform().get_localEulerAngles(), angles,
+               seconds);
 }
 
 Handle<ValueTween> ValueTween::ScaleTo(GameObject& object, Vector3 scale, float seconds) {
