@@ -1,0 +1,48 @@
+#include "platform/engine/assets/asset_record.h"
+
+#include <nlohmann/json.hpp>
+
+#include "base/types/registry.h"
+#include "platform/engine/assets/asset.h"
+#include "platform/engine/assets/hierarchy_reader.h"
+
+namespace OrvanEngine {
+namespace {
+
+nlohmann::json Parse(const AssetRecord& record) {
+  try {
+    return record.document.empty() ? nlohmann::json::object()
+                                   : nlohmann::json::parse(record.document);
+  } catch (const nlohmann::json::exception& error) {
+    throw base::Error(error.what());
+  }
+}
+
+}  // namespace
+
+Ref<Object> LoadRecord(const AssetRecord& record, const AssetResolver& resolve) {
+  const nlohmann::json json = Parse(record);
+  const DocumentNode document(json);
+  if (record.class_name == AssetRecord::kTemplateClass) {
+    return HierarchyReader(GameObject::Realm::kTemplate, resolve)
+        .ReadTemplate(document, record.name);
+  }
+
+  const base::TypeInfo* const type = base::FindType(record.class_name);
+  if (!type || !type->create || !type->IsA(*base::TypeOf<Asset>())) {
+    base::Fail("\"{}\" is no class of asset", record.class_name);
+  }
+  const Ref<Asset> asset = Cast<Asset>(type->create());
+  asset->set_name(record.name);
+  FieldReader(resolve, nullptr).ReadObject(document, *asset);
+  asset->Load(record.data);
+  return asset;
+}
+
+std::vector<Handle<GameObject>> BuildScene(const AssetRecord& record,
+                                           const AssetResolver& resolve) {
+  const nlohmann::json json = Parse(record);
+  return HierarchyReader(GameObject::Realm::kScene, resolve).ReadScene(DocumentNode(json));
+}
+
+}  // namespace OrvanEngine

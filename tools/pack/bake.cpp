@@ -1,0 +1,111 @@
+#include "pack/bake.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "pack/checker.h"
+#include "platform/engine/assets/bundle_file.h"
+
+namespace pack {
+namespace {
+
+using OrvanEngine::AssetRecord;
+using OrvanEngine::BundleFile;
+
+constexpr char kShaderBundle[] = "shader";
+
+using Bundles = std::map<std::string, std::vector<AssetRecord>>;
+
+/// A record's path, taken apart: "assets/resources/" + stem + extension + an optional "#part".
+struct AssetPath {
+  explicit AssetPath(std::string_view path) {
+    is_part = path.find('#') != std::string_view::npos;
+    path = path.substr(0, path.find('#')).substr(AssetRecord::kPathPrefix.size());
+    stem = path.substr(0, path.rfind('.'));
+    extension = path.substr(stem.size());
+  }
+
+  std::string bundle() const { return extension == ".shader" ? kShaderBundle : stem; }
+
+  std::string stem;
+  std::string extension;
+  bool is_part;
+};
+
+/// Files that differ only in their extension share a bundle, and a request by that name gets the
+/// first of them: the one most likely to be built from the others.
+int RankOf(const AssetRecord& record) {
+  const AssetPath path(record.path);
+  if (path.is_part) return 3;
+  if (path.extension == ".prefab") return 0;
+  return path.extension == ".asset" || path.extension == ".mat" ? 1 : 2;
+}
+
+Bundles Group(std::vector<Imported::Record> records) {
+  Bundles bundles{{kShaderBundle, {}}};
+  for (Imported::Record& record : records) {
+    bundles[AssetPath(record.asset.path).bundle()].push_back(std::move(record.asset));
+  }
+  for (auto& [name, members] : bundles) std::ranges::stable_sort(members, {}, RankOf);
+  return bundles;
+}
+
+base::Bytes WriteManifest(const References& references) {
+  std::map<std::string, std::set<std::string>> dependencies;
+  for (const auto& [path, targets] : references) {
+    const std::string bundle = AssetPath(path).bundle();
+    for (const std::string& target : targets) {
+      if (AssetPath(target).bundle() != bundle)
+        dependencies[bundle].insert(AssetPath(target).bundle());
+    }
+  }
+  return BundleFile::Write({{.path = "assetbundlemanifest",
+                             .name = "AssetBundleManifest",
+                             .class_name = "AssetBundleManifest",
+                             .document = nlohmann::json{{"dependencies", dependencies}}.dump()}});
+}
+
+base::Bytes WriteIndex(const Bundles& bundles) {
+  std::string index;
+  std::set<std::string> listed;
+  for (const auto& [name, members] : bundles) {
+    index += name + "\n";
+    for (const AssetRecord& record : members) {
+      const AssetPath path(record.path);
+      if (path.is_part || record.class_name == AssetRecord::kSceneClass) continue;
+      if (listed.insert(path.stem).second)
+        index += fmt::format("\t{}|{}\n", path.stem, path.extension);
+    }
+  }
+  return base::ToBytes(index);
+}
+
+}  // namespace
+
+Entries BakePack(const std::vector<std::string>& folders) {
+  Imported imported = ImportAll(SourceTree(folders));
+  Entries entries = std::move(imported.raw);
+  const auto add = [&](const std::string& name, base::Bytes bytes) {
+    if (!entries.emplace(name, std::move(bytes)).second)
+      base::Fail("Two entries are named {}", name);
+  };
+
+  add("assetbundles", WriteManifest(CheckRecords(imported.records)));
+  const Bundles bundles = Group(std::move(imported.records));
+  add("asset_dependency", WriteIndex(bundles));
+  for (const auto& [name, members] : bundles) add(name, BundleFile::Write(members));
+  return entries;
+}
+
+base::Bytes BakeBundle(const std::vector<std::string>& folders) {
+  Imported imported = ImportAll(SourceTree(folders));
+  if (!imported.raw.empty()) base::Fail("{} cannot go into a bundle", imported.raw.begin()->first);
+  CheckRecords(imported.records);
+
+  std::vector<AssetRecord> records;
+  for (Imported::Record& record : imported.records) records.push_back(std::move(record.asset));
+  return BundleFile::Write(records);
+}
+
+}  // namespace pack

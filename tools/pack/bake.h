@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "pack/import.h"
+
+// Source folders in, checked content out. Both throw an Error that names the file at fault.
+
+namespace pack {
+
+/// Everything that a pack holds: the raw entries; a bundle for each asset, named by its path in
+/// lower case without the extension; "shader" with all the shaders; the manifest "assetbundles";
+/// and the index "asset_dependency".
+Entries BakePack(const std::vector<std::string>& folders);
+
+/// One bundle with all the assets and scenes of the folders, which may refer to nothing else.
+base::Bytes BakeBundle(const std::vector<std::string>& folders);
+
+}  // namespace pack

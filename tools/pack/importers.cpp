@@ -1,0 +1,78 @@
+// Which file becomes what.
+
+#include <nlohmann/json.hpp>
+
+#include "base/text.h"
+#include "pack/import.h"
+
+namespace pack {
+namespace {
+
+using OrvanEngine::AssetRecord;
+
+void ImportTemplate(Import& import) {
+  import.AddAsset(AssetRecord::kTemplateClass, import.ReadJson());
+}
+
+void ImportScene(Import& import) { import.AddAsset(AssetRecord::kSceneClass, import.ReadJson()); }
+
+void ImportDataAsset(Import& import) {
+  const nlohmann::json document = import.ReadJson();
+  if (!document.contains("class")) base::Fail("\"class\" is missing");
+  import.AddAsset(document["class"].get<std::string>(), document);
+}
+
+void ImportTextAsset(Import& import) {
+  import.AddAsset("TextAsset", import.ReadSidecar(), import.Read());
+}
+
+void ImportScript(Import& import) { import.AddRaw(import.stem() + ".txt", import.Read()); }
+
+void ImportRaw(Import& import) { import.AddRaw(import.stem(), import.Read()); }
+
+/// For files that other files bring in, or that are there for people.
+void Skip(Import&) {}
+
+struct Importer {
+  std::string_view ending;
+  void (*run)(Import&);
+};
+
+constexpr Importer kImporters[] = {
+    {".prefab.json", ImportTemplate},
+    {".scene.json", ImportScene},
+    {".asset.json", ImportDataAsset},
+    {".txt", ImportTextAsset},
+    {".bytes", ImportTextAsset},
+
+    {".lua", ImportScript},
+    {".raw", ImportRaw},
+
+    {".md", Skip},
+};
+
+void ImportFile(const SourceTree& tree, const std::string& path, Imported& output) {
+  for (const Importer& importer : kImporters) {
+    if (!base::ToLower(path).ends_with(importer.ending)) continue;
+    Import import(tree, path, importer.ending, output);
+    return importer.run(import);
+  }
+  const bool is_sidecar = path.ends_with(".json") && tree.Contains(path.substr(0, path.rfind('.')));
+  if (!is_sidecar) base::Fail("No importer takes this kind of file");
+}
+
+}  // namespace
+
+Imported ImportAll(const SourceTree& tree) {
+  Imported output;
+  for (const std::string& path : tree.Paths()) {
+    try {
+      ImportFile(tree, path, output);
+    } catch (const std::exception& error) {
+      base::Fail("{}: {}", tree.FileOf(path), error.what());
+    }
+  }
+  return output;
+}
+
+}  // namespace pack
