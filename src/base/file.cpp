@@ -27,6 +27,21 @@ int OpenFlags(File::Mode mode) {
   return O_RDWR | O_CREAT | (mode == File::Mode::kReplace ? O_TRUNC : 0);
 }
 
+/// Has a draft filled beside the path, and gives that the path's name once it is on the disk.
+void ReplaceFile(const std::string& path, FunctionRef<void(File&)> fill) {
+  static std::atomic<unsigned> drafts = 0;
+  const std::string draft = fmt::format("{}.{}-{}.tmp", path, getpid(), drafts++);
+  try {
+    File file(draft, File::Mode::kReplace);
+    fill(file);
+    file.Sync();
+    if (std::rename(draft.c_str(), path.c_str()) != 0) FailWithErrno("replace", path);
+  } catch (...) {
+    std::remove(draft.c_str());
+    throw;
+  }
+}
+
 }  // namespace
 
 File::File(std::string path, Mode mode)
@@ -106,22 +121,29 @@ std::optional<std::string> ReadTextFile(const std::string& path) {
 }
 
 void WriteFileAtomically(const std::string& path, ByteView bytes) {
-  static std::atomic<unsigned> drafts = 0;
-  const std::string draft = fmt::format("{}.{}-{}.tmp", path, getpid(), drafts++);
   MakeParentFolders(path);
-  try {
-    File file(draft, File::Mode::kReplace);
-    file.WriteAt(0, bytes);
-    file.Sync();
-    if (std::rename(draft.c_str(), path.c_str()) != 0) FailWithErrno("replace", path);
-  } catch (const Error&) {
-    std::remove(draft.c_str());
-    throw;
-  }
+  ReplaceFile(path, [&](File& draft) { draft.WriteAt(0, bytes); });
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view text) {
   WriteFileAtomically(path, AsBytes(text));
+}
+
+void CopyFileAtomically(const std::string& from, const std::string& to,
+                        FunctionRef<void(float)> progress) {
+  constexpr std::uint64_t kBlockSize = 4 << 20;
+  if (!FileExists(from)) Fail("Cannot copy {}: there is no such file", from);
+  const File source(from, File::Mode::kRead);
+  const std::uint64_t size = source.Size();
+  ReplaceFile(to, [&](File& draft) {
+    Bytes block;
+    for (std::uint64_t done = 0; done < size; done += block.size()) {
+      block.resize(std::min(kBlockSize, size - done));
+      source.ReadAt(done, block);
+      draft.WriteAt(done, block);
+      progress(static_cast<float>(done + block.size()) / size);
+    }
+  });
 }
 
 void MakeParentFolders(const std::string& path) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/bytes.h"
+#include "base/function_ref.h"
 
 namespace base {
 
@@ -52,6 +53,11 @@ std::optional<std::string> ReadTextFile(const std::string& path);
 /// the old content or the new. Throws Error on failure.
 void WriteFileAtomically(const std::string& path, ByteView bytes);
 void WriteFileAtomically(const std::string& path, std::string_view text);
+
+/// Replaces `to`, whose folder must exist, in the same way. After each block of 4 MiB `progress`
+/// hears the fraction done, and may throw to give up.
+void CopyFileAtomically(const std::string& from, const std::string& to,
+                        FunctionRef<void(float)> progress = [](float) {});
 
 /// Makes the folders that lead to a file. Throws Error on failure.
 void MakeParentFolders(const std::string& path);

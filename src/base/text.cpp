@@ -70,6 +70,18 @@ std::string_view SkipByteOrderMark(std::string_view text) {
   return text.starts_with(kMark) ? text.substr(kMark.size()) : text;
 }
 
+std::string DecodeText(std::string_view bytes) {
+  const bool big_endian = bytes.starts_with("\xFE\xFF");
+  if (!big_endian && !bytes.starts_with("\xFF\xFE")) return std::string(SkipByteOrderMark(bytes));
+  std::u16string units;
+  for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+    const unsigned char first = bytes[i];
+    const unsigned char second = bytes[i + 1];
+    units += static_cast<char16_t>(big_endian ? first << 8 | second : second << 8 | first);
+  }
+  return ToUtf8(units);
+}
+
 std::string ToLower(std::string_view text) { return ShiftLetters(text, 'A', 'a'); }
 
 std::string ToUpper(std::string_view text) { return ShiftLetters(text, 'a', 'A'); }

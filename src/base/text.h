@@ -22,6 +22,9 @@ std::size_t CountCharacters(std::string_view utf8);
 /// The text less a leading UTF-8 byte-order mark.
 std::string_view SkipByteOrderMark(std::string_view text);
 
+/// The text in a file or a reply: UTF-8, unless a byte-order mark says UTF-16. The mark is dropped.
+std::string DecodeText(std::string_view bytes);
+
 /// These change ASCII letters only, whatever the locale.
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/immortal.h"
+#include "base/network_interfaces.h"
 #include "platform/engine/scene/player_prefs.h"
 
 namespace OrvanEngine {
@@ -32,6 +33,11 @@ void Application::Quit() { QuitWithStatus(exit_status()); }
 int Application::get_targetFrameRate() { return TheProgram().target_frame_rate; }
 
 void Application::set_targetFrameRate(int rate) { TheProgram().target_frame_rate = rate; }
+
+NetworkReachability Application::get_internetReachability() {
+  return base::LocalNetworkAddresses().empty() ? NetworkReachability::NotReachable
+                                               : NetworkReachability::ReachableViaLocalAreaNetwork;
+}
 
 std::string Application::get_dataPath() { return TheProgram().package; }
 

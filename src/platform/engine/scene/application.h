@@ -8,6 +8,12 @@ namespace OrvanEngine {
 
 enum class RuntimePlatform { Android = 11 };
 
+enum class NetworkReachability {
+  NotReachable,
+  ReachableViaCarrierDataNetwork,
+  ReachableViaLocalAreaNetwork,
+};
+
 /// The running program, as the game sees it.
 class SK_STATIC Application {
  public:
@@ -22,6 +28,9 @@ class SK_STATIC Application {
   static RuntimePlatform get_platform() { return RuntimePlatform::Android; }
   static bool get_isPlaying() { return true; }
   static bool get_isEditor() { return false; }
+
+  /// Whether an interface has an address; not whether any server answers.
+  static NetworkReachability get_internetReachability();
 
   /// None of these ends in a slash. The package is the installed folder that holds "assets".
   static std::string get_dataPath();
