@@ -1,0 +1,36 @@
+#include "platform/android/desktop/desktop_activity.h"
+
+#include <cstdlib>
+
+#include "platform/android/desktop/device_classes.h"
+#include "platform/android/desktop/network_classes.h"
+#include "platform/android/java_bridge.h"
+#include "platform/android/java_runtime.h"
+
+namespace OrvanEngine {
+namespace {
+
+void DefineActivity() {
+  JavaRuntime::Define(kPlayerClass).Field("currentActivity", JavaObject::Of(DesktopActivity::kClass));
+  JavaRuntime::Define(DesktopActivity::kClass)
+      .Answer("getApplicationContext", JavaObject::Of("android.content.Context"));
+}
+
+}  // namespace
+
+DesktopActivity::DesktopActivity() {
+  DefineActivity();
+  DefineDeviceClasses();
+  DefineNetworkClasses();
+}
+
+DesktopActivity::~DesktopActivity() { JavaRuntime::UndefineAll(); }
+
+std::string DesktopActivity::DefaultDataFolder() {
+  const char* const data_home = std::getenv("XDG_DATA_HOME");
+  if (data_home && data_home[0] == '/') return fmt::format("{}/skirmish/", data_home);
+  const char* const home = std::getenv("HOME");
+  return fmt::format("{}/.local/share/skirmish/", home ? home : ".");
+}
+
+}  // namespace OrvanEngine

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace OrvanEngine {
+
+/// The name resolver and the traffic counters.
+void DefineNetworkClasses();
+
+}  // namespace OrvanEngine
