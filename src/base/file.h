@@ -56,8 +56,9 @@ void WriteFileAtomically(const std::string& path, std::string_view text);
 
 /// Replaces `to`, whose folder must exist, in the same way. After each block of 4 MiB `progress`
 /// hears the fraction done, and may throw to give up.
-void CopyFileAtomically(const std::string& from, const std::string& to,
-                        FunctionRef<void(float)> progress = [](float) {});
+void CopyFileAtomically(
+    const std::string& from, const std::string& to,
+    FunctionRef<void(float)> progress = [](float) {});
 
 /// Makes the folders that lead to a file. Throws Error on failure.
 void MakeParentFolders(const std::string& path);

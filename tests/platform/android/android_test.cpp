@@ -20,13 +20,15 @@ class AndroidTest : public test::EngineTest {
   test::TempFolder package_;
   test::TempFolder data_;
   DesktopActivity activity_;
-  JavaObject plugin_ = JavaClass("com.qz.plugin.PluginTool").CallStatic<JavaObject>("SharedInstance");
+  JavaObject plugin_ =
+      JavaClass("com.qz.plugin.PluginTool").CallStatic<JavaObject>("SharedInstance");
 };
 
 TEST_F(AndroidTest, CarriesTypedCallsAcrossTheBridge) {
   test::JavaRecorder recorder;
-  JavaRuntime::Define("a.B").Field("limit", 3).Method(
-      "join", [](std::string text, int count, JavaString tail) {
+  JavaRuntime::Define("a.B")
+      .Field("limit", 3)
+      .Method("join", [](std::string text, int count, JavaString tail) {
         return text + std::to_string(count) + tail.value_or("?");
       });
 

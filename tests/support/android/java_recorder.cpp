@@ -6,7 +6,8 @@ namespace test {
 namespace {
 
 std::string Describe(const JavaCall& call) {
-  if (call.method == JavaClassDefinition::kConstructor) return fmt::format("new {}", call.class_name);
+  if (call.method == JavaClassDefinition::kConstructor)
+    return fmt::format("new {}", call.class_name);
   std::string arguments;
   for (const JavaValue& argument : call.arguments) {
     arguments += (arguments.empty() ? "" : ", ") + argument.ToString();

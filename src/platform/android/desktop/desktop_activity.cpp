@@ -11,7 +11,8 @@ namespace OrvanEngine {
 namespace {
 
 void DefineActivity() {
-  JavaRuntime::Define(kPlayerClass).Field("currentActivity", JavaObject::Of(DesktopActivity::kClass));
+  JavaRuntime::Define(kPlayerClass)
+      .Field("currentActivity", JavaObject::Of(DesktopActivity::kClass));
   JavaRuntime::Define(DesktopActivity::kClass)
       .Answer("getApplicationContext", JavaObject::Of("android.content.Context"));
 }

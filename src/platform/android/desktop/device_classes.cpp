@@ -54,7 +54,8 @@ void CopyAssetOnWorker(const std::string& listener, const std::string& name,
     try {
       CopyAsset(assets, name, destination, [&](float fraction) {
         if (stop.stop_requested()) base::Fail("The copy of {} was stopped", name);
-        GameObject::PostMessage(listener, "AndroidReadFileProgress", fmt::format("{:.4f}", fraction));
+        GameObject::PostMessage(listener, "AndroidReadFileProgress",
+                                fmt::format("{:.4f}", fraction));
       });
       GameObject::PostMessage(listener, "AndroidReadFileSuccess", name);
     } catch (const base::Error& error) {

@@ -27,8 +27,8 @@ class WebRequestTest : public test::EngineTest {
 
 TEST_F(WebRequestTest, SendsFormsAndBodies) {
   server_.Handle("/", [](const test::HttpServer::Request& request) {
-    return test::HttpServer::Reply{
-        .body = request.method + ' ' + request.Header("Content-Type") + ' ' + request.body};
+    return test::HttpServer::Reply{.body = request.method + ' ' + request.Header("Content-Type") +
+                                           ' ' + request.body};
   });
   const std::string url = server_.Url("/");
   EXPECT_EQ(Finish(WebRequest::Post(url, {{"a", "1 &"}, {"b", "2"}}))->get_text(),
@@ -62,7 +62,8 @@ TEST_F(WebRequestTest, ReadsFilesAndThePackage) {
   const std::string path = package.Write("assets/config", "\xEF\xBB\xBFtext");
   Application::SetFolders(package.path(), package / "data");
   EXPECT_EQ(Finish(WebRequest::Get("file://" + path))->get_bytes().size(), 7u);
-  EXPECT_EQ(Finish(WebRequest::Get(Application::get_streamingAssetsPath() + "/config"))->get_text(), "text");
+  EXPECT_EQ(Finish(WebRequest::Get(Application::get_streamingAssetsPath() + "/config"))->get_text(),
+            "text");
 }
 
 TEST_F(WebRequestTest, DisposingEndsTheWait) {

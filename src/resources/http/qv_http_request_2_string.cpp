@@ -1,0 +1,25 @@
+#include "resources/http/qv_http_request_2_string.h"
+
+#include "base/text.h"
+
+namespace client {
+
+void QVHttpRequest2String::ReadFromStream(base::HttpResponse& response, std::stop_token) {
+  try {
+    str = base::DecodeText(base::AsText(response.ReadToEnd()));
+    SetState(HTTPEQUESTEND);
+  } catch (const std::exception& error) {
+    errorMsg = error.what();
+    SetState(HTTPEQUESTERROR);
+  }
+}
+
+void QVHttpRequest2String::Update() {
+  const HTTPEQUESTSTATE state = TakeState();
+  if (state == HTTPEQUESTERROR) return ReportError();
+  if (state != HTTPEQUESTEND) return;
+  Close();
+  if (downLoadEndCallback) downLoadEndCallback(str);
+}
+
+}  // namespace client

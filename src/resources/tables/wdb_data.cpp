@@ -1,0 +1,214 @@
+#include "resources/tables/wdb_data.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_set>
+
+#include "base/text.h"
+#include "resources/log/qv_debug.h"
+
+namespace client {
+namespace {
+
+using enum EWDB_FIELD_TYPE;
+
+constexpr std::size_t kUnitSize = sizeof(char16_t);
+
+/// The bytes of the string at `index` before its terminator; nothing when it has none.
+std::optional<std::size_t> GetNDBStrLen(base::ByteView buff, std::size_t index) {
+  for (std::size_t at = index; at < buff.size() && at + 1 < buff.size(); at += kUnitSize) {
+    if (buff[at] == 0 && buff[at + 1] == 0) return at - index;
+  }
+  return std::nullopt;
+}
+
+std::string Decode(base::ByteView bytes) {
+  std::u16string units(bytes.size() / kUnitSize, 0);
+  std::memcpy(units.data(), bytes.data(), bytes.size());
+  return base::ToUtf8(units);
+}
+
+template <class Name>
+void ReportDuplicate(const Name& name, const std::string& table) {
+  QVDebug::LogError(fmt::format("{} Have Exist.In table:{}", name, table));
+}
+
+}  // namespace
+
+void WDBData::LoadNDB(base::Bytes ndb, base::Bytes tbl, const std::string& ndbName) {
+  OpenData(std::move(ndb), ndbName);
+  if (tbl.empty()) return;
+  mTBl = MakeRef<WDBData>();
+  mTBl->OpenData(std::move(tbl), ndbName);
+}
+
+bool WDBData::OpenData(base::Bytes data, const std::string& ndbName) {
+  ForgetLayout();
+  mData = std::move(data);
+  try {
+    ReadLayout(ndbName);
+  } catch (const base::Error& error) {
+    ForgetLayout();
+    QVDebug::LogError(fmt::format("The table {} is malformed: {}", ndbName, error.what()));
+    return false;
+  }
+  IndexRows(ndbName);
+  return true;
+}
+
+void WDBData::ForgetLayout() {
+  mHeader = {};
+  mFieldName.clear();
+  mFieldType.clear();
+  field_offsets_.clear();
+  mIndex.reset();
+}
+
+void WDBData::ReadLayout(const std::string& ndbName) {
+  const WDBHeader header = VynType::RawDeserialize<WDBHeader>(mData).value_or(WDBHeader());
+  if (header.nId != WDBConst::HeadMark) base::Fail("it has no header");
+  if (header.nNameBufLen <= 0) return;
+  if (header.nRecords < 0 || header.nFields < 0 || header.nRecordSize < 0) {
+    base::Fail("a count is negative");
+  }
+
+  mHeader = header;
+  mDataOffset = sizeof header;
+  ReadFieldNames(ndbName);
+  mDataOffset += mDataOffset % 4;  // The names end at an even offset.
+  ReadFieldTypes();
+
+  mStringOffset = mDataOffset + std::size_t(header.nRecords) * std::size_t(header.nRecordSize);
+  if (mStringOffset > mData.size()) base::Fail("it ends before its records do");
+}
+
+void WDBData::ReadFieldNames(const std::string& ndbName) {
+  std::unordered_set<std::string> seen;
+  for (int field = 0; field < mHeader.nFields; ++field) {
+    const std::optional<std::size_t> size = GetNDBStrLen(mData, mDataOffset);
+    if (!size) base::Fail("it ends within its column names");
+    std::string name = Decode(base::ByteView(mData).subspan(mDataOffset, *size));
+    mDataOffset += *size + kUnitSize;
+    if (seen.insert(name).second) {
+      mFieldName.emplace_back(std::move(name), field);
+    } else {
+      ReportDuplicate(name, ndbName);
+    }
+  }
+}
+
+void WDBData::ReadFieldTypes() {
+  base::ByteReader reader(mData);
+  reader.Take(mDataOffset);
+  std::size_t width = 0;
+  for (int field = 0; field < mHeader.nFields; ++field) {
+    mFieldType.push_back(reader.Read<EWDB_FIELD_TYPE>());
+    field_offsets_.push_back(width);
+    width += WidthOf(mFieldType.back());
+  }
+  if (mHeader.nRecords > 0 && width > std::size_t(mHeader.nRecordSize)) {
+    base::Fail("its columns are wider than its records");
+  }
+  mDataOffset = mData.size() - reader.remaining();
+}
+
+void WDBData::IndexRows(const std::string& ndbName) {
+  int key_field = GetFieldCount() - 1;
+  while (key_field >= 0 && mFieldType[key_field] != WFT_V_INDEX) --key_field;
+  if (key_field < 0) return;
+
+  mIndex.emplace().reserve(mHeader.nRecords);
+  for (int row = 0; row < mHeader.nRecords; ++row) {
+    const int key = ReadCell<std::int32_t>(row, key_field);
+    if (!mIndex->try_emplace(key, row).second) ReportDuplicate(key, ndbName);
+  }
+}
+
+/// For a row and a field in range: OpenData has seen that all of those lie within the bytes.
+template <class T>
+T WDBData::ReadCell(int row, int field) const {
+  const std::size_t record = mDataOffset + std::size_t(row) * std::size_t(mHeader.nRecordSize);
+  T value;
+  std::memcpy(&value, &mData[record + GetOffsetInRecord(field)], sizeof value);
+  return value;
+}
+
+Any WDBData::ReadString(std::int32_t offset) const {
+  if (offset < 0) return nullptr;
+  const std::size_t start = mStringOffset + offset;
+  const std::optional<std::size_t> size = GetNDBStrLen(mData, start);
+  return size ? Any(Decode(base::ByteView(mData).subspan(start, *size))) : Any();
+}
+
+Any WDBData::GetDataByNumber(int row, int field) const {
+  if (row < 0 || row >= mHeader.nRecords || field < 0 || field >= GetFieldCount()) return nullptr;
+  switch (mFieldType[field]) {
+    case WFT_FLOAT:
+      return ReadCell<float>(row, field);
+    case WFT_LONG:
+      return ReadCell<std::int64_t>(row, field);
+    case WFT_STRING:
+      return ReadString(ReadCell<std::int32_t>(row, field));
+    case WFT_STRINGTABLE:
+      return mTBl ? mTBl->GetData(ReadCell<std::int32_t>(row, field), 0) : Any();
+    default:
+      return ReadCell<std::int32_t>(row, field);
+  }
+}
+
+Ref<WDBSheetLine> WDBData::GetDataByNumber(int row) const {
+  if (row < 0 || row >= mHeader.nRecords) return nullptr;
+  Ref<WDBSheetLine> line = MakeRef<WDBSheetLine>();
+  line->m_Line.reserve(mHeader.nFields);
+  for (int field = 0; field < mHeader.nFields; ++field) {
+    line->m_Line.push_back(GetDataByNumber(row, field));
+  }
+  return line;
+}
+
+Any WDBData::GetData(int index, const std::string& fieldName) const {
+  int field = 0;
+  return GetFieldByName(fieldName, field) ? GetData(index, field) : Any();
+}
+
+int WDBData::GetRowNumByIndex(int index) const {
+  if (!mIndex) return -1;
+  const auto found = mIndex->find(index);
+  return found == mIndex->end() ? -1 : found->second;
+}
+
+bool WDBData::GetFieldByName(const std::string& fieldName, int& field) const {
+  const auto found = std::ranges::find(mFieldName, fieldName, &FieldNames::value_type::first);
+  field = found == mFieldName.end() ? 0 : found->second;
+  return found != mFieldName.end();
+}
+
+int WDBData::GetFieldByName(const std::string& fieldName) const {
+  int field = 0;
+  GetFieldByName(fieldName, field);
+  return field;
+}
+
+std::optional<std::string> WDBData::GetFieldName(int field) const {
+  const auto found = std::ranges::find(mFieldName, field, &FieldNames::value_type::second);
+  if (found == mFieldName.end()) return std::nullopt;
+  return found->first;
+}
+
+int WDBData::GetOffset(const base::Bytes& data) {
+  const WDBHeader header = VynType::RawDeserialize<WDBHeader>(data).value_or(WDBHeader());
+  if (header.nId != WDBConst::HeadMark || header.nNameBufLen <= 0) return 0;
+  std::size_t offset = sizeof header;
+  for (int field = 0; field < header.nFields; ++field) {
+    const std::optional<std::size_t> size = GetNDBStrLen(data, offset);
+    if (!size) return 0;
+    offset += *size + kUnitSize;
+  }
+  return static_cast<int>(offset);
+}
+
+void WDBData::WarnOfNull(int index, std::string_view kind, std::string_view field) {
+  QVDebug::LogWarning(fmt::format("index:{}{}:{} is null", index, kind, field));
+}
+
+}  // namespace client

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace client {
+
+/// Unpacks an update archive on a worker, while its owner polls. The worker finishes even when the
+/// owner has let go.
+///
+/// An update archive is a zip file. An entry named "*.mp4" is a movie for the data folder, within
+/// which its folder must exist. Every other file is named by the decimal hash of the pack entry
+/// that it replaces. What was stored before a failure stays; unpacking again completes it.
+class QVUnZip {
+ public:
+  QVUnZip();
+
+  /// Entries handled over entries in the archive.
+  float get_Progress() const;
+  bool get_UnZipSuccess() const;
+
+  /// Stays true after a failure.
+  bool get_UnZipIng() const;
+  bool get_IsError() const;
+
+  /// Whether the archive replaced one of the scripts that run the update.
+  bool get_ExistsUpdateLua() const;
+
+  /// Starts unpacking into the open pack. Movies go to the device's data folder.
+  void ExcuteUnzip(const std::string& zipPath);
+
+  /// Unpacks any zip archive into a folder, on this thread. Failures throw.
+  static void SynchroUnzip(const std::string& zipPath, const std::string& destPath);
+
+  /// Makes the folder that is the path up to its last slash.
+  static void GetFilePath(const std::string& path);
+
+ private:
+  class Job;
+  std::shared_ptr<Job> job_;
+};
+
+}  // namespace client
