@@ -28,14 +28,14 @@ void RegisterFields(LuaState lua, LuaClass& lua_class) {
   }
 }
 
-void RegisterType(LuaState lua, const base::TypeInfo& type, std::span<const FuncInfo> infos) {
+void RegisterType(LuaState lua, const base::TypeInfo& type, std::span<const FuncInfo> infos,
+                  std::span<const NamedFunction> fast = {}) {
   const StackGuard guard(lua);
   LuaClass* const lua_class =
       PublishedClasses::Of(lua).RegisterLuaClass(lua, type, static_cast<int>(infos.size()));
   if (!lua_class) return;
 
   RegisterFields(lua, *lua_class);
-  const std::span<const NamedFunction> fast = Register::RawFunctionsOf(type);
   for (const auto& [name, method] : infos) {
     if (const auto raw = std::ranges::find(fast, name, &NamedFunction::name); raw != fast.end()) {
       lua_class->RegisterFuncByRawFunc(name, raw->function);
@@ -51,7 +51,12 @@ void RegisterType(LuaState lua, const base::TypeInfo& type, std::span<const Func
 void Register::RegisterClass(const std::string& className) {
   const base::TypeInfo* const type = GetGameClassType(className);
   if (!type) return base::LogMessage("{} is null", className);
-  RegisterType(LuaInstance::instance().Get(), *type, LuaClassList::AddFuncInfo(*type));
+  RegisterType(LuaInstance::instance().Get(), *type, LuaClassList::AddFuncInfo(*type),
+               RawFunctionsOf(*type));
+}
+
+void Register::RegisterReflected(const base::TypeInfo& type) {
+  RegisterType(LuaInstance::instance().Get(), type, LuaClassList::AddFuncInfo(type));
 }
 
 void Register::RegisterWrapper(bool isUpdate) {

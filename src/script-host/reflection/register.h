@@ -34,6 +34,9 @@ class SK_STATIC Register {
   /// The type's entry of RawFuncDic, or none.
   static std::span<const NamedFunction> RawFunctionsOf(const base::TypeInfo& type);
 
+  /// As RegisterClass, for a type at hand, and without its fast bindings.
+  static void RegisterReflected(const base::TypeInfo& type);
+
   /// Publishes this class itself, with its two functions and nothing else.
   static void RegisterToLua(LuaState lua);
 };

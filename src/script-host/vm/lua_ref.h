@@ -38,6 +38,9 @@ class LuaRef {
   explicit operator bool() const { return vm_ == current_vm_; }
   void Reset();
 
+  /// Whether it refers to a value of a VM that has been replaced.
+  bool is_stale() const { return vm_ != kNoVm && vm_ != current_vm_; }
+
   /// The place in the registry, or -1.
   int index() const { return *this ? index_ : LuaAPI::LUA_REFNIL; }
 
@@ -77,6 +80,17 @@ class LuaRef {
   template <class R = void, class... Args>
   CallResult<R> CallStatic(std::string_view name, const Args&... args) const {
     return *this ? CurrentState().LuaStaticFuncCall<R>(*this, name, args...) : CallResult<R>();
+  }
+
+  /// As CallStatic, for a function that must be there: a missing one is logged as a failed call.
+  template <class... Args>
+  void CallRequired(std::string_view name, const Args&... args) const {
+    if (!*this) return;
+    const LuaState lua = CurrentState();
+    const StackGuard guard(lua);
+    Push(lua);
+    lua.GetField(-1, name);
+    lua.CallTop(args...);
   }
 
   /// Calls the value itself.

@@ -1,0 +1,116 @@
+#include "script-host/driver/global_update.h"
+
+#include "base/immortal.h"
+#include "base/settings.h"
+#include "platform/engine/scene/application.h"
+#include "platform/engine/web/web_request.h"
+#include "script-host/timers/tick_manager.h"
+#include "script-host/vm/lua_init_ctr.h"
+#include "script-host/vm/lua_instance.h"
+
+namespace client {
+
+using namespace OrvanEngine;
+
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr const char* kFirstScene = "Login2";
+constexpr const char* kSdkObjectName = "PlatformSDKObj";
+
+const LuaRef& Client() { return LuaInstance::instance().client_table_ref; }
+
+bool GlobalIsTrue(std::string_view name) {
+  const LuaState lua = LuaInstance::instance().Get();
+  const StackGuard guard(lua);
+  lua.GetGlobal(name);
+  return lua.ToBoolean(-1);
+}
+
+GameObject& FindOrMakeSdkObject() {
+  if (const Handle<GameObject> found = GameObject::Find(kSdkObjectName)) return *found;
+  const Handle<GameObject> made = GameObject::New(kSdkObjectName);
+  Object::DontDestroyOnLoad(made);
+  return *made;
+}
+
+Routine AskForClosestIp(std::string callback) {
+  constexpr int kSucceeded = 0;
+  constexpr int kFailed = 2;
+
+  const Ref<WebRequest> request = WebRequest::Put(base::Settings::Text("accelerator.closestIpUrl"),
+                                                  R"({"ip":""})", "application/json");
+  co_await request;
+  const std::optional<std::string> error = request->get_error();
+  Client().CallRequired(callback, error ? kFailed : kSucceeded,
+                        error.value_or(request->get_text()));
+}
+
+}  // namespace
+
+Handle<GlobalUpdate> GlobalUpdate::get_Instance() {
+  const Handle<GameObject> root = GameObject::Find(kObjectName);
+  return root ? root->GetComponent<GlobalUpdate>() : nullptr;
+}
+
+DriverServices& GlobalUpdate::services() { return base::Immortal<DriverServices>(); }
+
+void GlobalUpdate::GetNetpasClosestIP(const std::string& callbackFunc) {
+  StartCoroutine(AskForClosestIp(callbackFunc));
+}
+
+void GlobalUpdate::Awake() {
+  DontDestroyOnLoad(this);
+  Application::set_targetFrameRate(kFramesPerSecond);
+  StartCoroutine(LoadBundles());
+
+  services().open_resources();
+  LuaInitCtr::ResetLua(false);
+  services().vm_started();
+}
+
+void GlobalUpdate::Start() {
+  services().load_scene(kFirstScene);
+  GeneratSDKObj();
+}
+
+void GlobalUpdate::GeneratSDKObj() {
+  const bool wants_sdk = GlobalIsTrue("GameDefine_IsNeedAddPlatformSDKObj");
+  services().set_log_switch(GlobalIsTrue("GameDefine_IsOpenLuaLog"));
+  if (wants_sdk) services().start_sdk(FindOrMakeSdkObject());
+
+  if (services().is_notch_unsettled && services().is_notch_unsettled()) {
+    LuaRef::Global("PlatformHandler")
+        .CallStatic("OnHasNotchInScreenFINISH", R"({"code":1,"reason":"true"})");
+    services().assume_notch();
+  }
+}
+
+void GlobalUpdate::Update() {
+  TimerManager::Instance().Update();
+  KZTimerManager::Instance().Update();
+  services().update();
+}
+
+void GlobalUpdate::LateUpdate() { services().late_update(); }
+
+void GlobalUpdate::OnApplicationPause(bool paused) {
+  Client().CallRequired("FuncApplicationPause", paused);
+}
+
+void GlobalUpdate::OnDestroy() { Client().CallRequired("GlobalUpdateDestroy"); }
+
+Routine GlobalUpdate::LoadBundles() {
+  for (;;) {
+    if (!loadBundle_queue_.empty()) {
+      LoadBundleNode node = std::move(loadBundle_queue_.front());
+      loadBundle_queue_.pop_front();
+      // In a routine of its own, so that a failure does not end the queue.
+      const Ref<Coroutine> load = StartCoroutine(services().load_bundle(std::move(node)));
+      co_await load;
+    }
+    co_await WaitForNextFrame{};
+  }
+}
+
+}  // namespace client

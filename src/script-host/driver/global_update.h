@@ -1,0 +1,72 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "base/event.h"
+#include "platform/engine/scene/script_component.h"
+#include "script-host/driver/load_bundle_node.h"
+
+namespace client {
+
+/// What the driver asks of the subsystems above it. The application fills it in, in order.
+struct DriverServices {
+  // The boot.
+  Event<> open_resources;  ///< Before the game's VM starts. A failure ends the boot.
+  Event<> vm_started;      ///< The settings, then the package's configuration texts.
+
+  // Before the first frame.
+  Event<const std::string&> load_scene;
+  Event<bool> set_log_switch;
+  Event<OrvanEngine::GameObject&> start_sdk;  ///< Gets the object that the SDK's answers go to.
+  Delegate<bool()> is_notch_unsettled;        ///< The device has one, and no screen type is stored.
+  Event<> assume_notch;                       ///< For this run only.
+
+  // Every frame.
+  Event<> update;       ///< After the timers: ping, then receiving.
+  Event<> late_update;  ///< After all updates: sending, then HTTP requests.
+
+  /// Opens one bundle of the queue unless it is cached, loads its asset and delivers it.
+  Delegate<OrvanEngine::Routine(LoadBundleNode)> load_bundle;
+};
+
+/// The driver of the game, on the root object "NeverDestroyObj" that lasts from the end of the
+/// update until a restart. It boots the game's VM, runs the per-frame services in their order, and
+/// tells the script table `Client` of the back key, of pauses and of its own end.
+///
+/// Classes that are no components run their routines on it.
+class GlobalUpdate final : public OrvanEngine::ScriptComponent {
+ public:
+  static inline float GetIpMaxWaitTime = 5;  ///< For scripts; the host sets no time limit.
+
+  /// Empty while there is no root object.
+  static Handle<GlobalUpdate> get_Instance();
+
+  /// Asks the network accelerator for its closest address. The answer is
+  /// Client.<callbackFunc>(0, reply) or Client.<callbackFunc>(2, error text).
+  void GetNetpasClosestIP(const std::string& callbackFunc);
+
+  SK_HOST_SECTION;
+
+  static constexpr std::string_view kObjectName = "NeverDestroyObj";
+
+  static DriverServices& services();
+
+  /// Bundles are loaded one at a time, in the order of asking.
+  void AddLoadBundleNode(LoadBundleNode node) { loadBundle_queue_.push_back(std::move(node)); }
+
+ private:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void LateUpdate() override;
+  void OnApplicationPause(bool paused) override;
+  void OnDestroy() override;
+
+  void GeneratSDKObj();
+  OrvanEngine::Routine LoadBundles();
+
+  std::deque<LoadBundleNode> loadBundle_queue_;
+};
+
+}  // namespace client
