@@ -1,0 +1,44 @@
+// skirmish-pack: content in, packs and updates out. docs/content.md describes the sources.
+
+#include <CLI/CLI.hpp>
+
+#include "base/file.h"
+#include "pack/bake.h"
+#include "pack/pack_files.h"
+
+int main(int argc, char** argv) try {
+  CLI::App app("Checks a game's content, and bakes it into what the client reads.");
+  app.require_subcommand(1);
+  std::string output;
+  std::string old_pack;
+  std::string pack;
+  std::vector<std::string> sources;
+
+  CLI::App* const build = app.add_subcommand("build", "Bake source folders into a pack");
+  build->add_option("pack", output, "The folder to write")->required();
+  build->add_option("sources", sources, "A later folder hides an earlier one's files")->required();
+  build->callback([&] { pack::WritePack(output, pack::BakePack(sources)); });
+
+  CLI::App* const bundle = app.add_subcommand("bundle", "Bake source folders into one bundle");
+  bundle->add_option("file", output, "The file to write")->required();
+  bundle->add_option("sources", sources, "They may refer to nothing else")->required();
+  bundle->callback([&] { base::WriteFileAtomically(output, pack::BakeBundle(sources)); });
+
+  CLI::App* const list =
+      app.add_subcommand("list", "Print each entry's hash, offset, size and name");
+  list->add_option("pack", pack, "The pack's folder")->required();
+  list->callback([&] { fmt::print("{}", pack::ListPack(pack)); });
+
+  CLI::App* const update =
+      app.add_subcommand("update", "Make the archive from one pack to another");
+  update->add_option("old", old_pack, "The pack that players have")->required();
+  update->add_option("new", pack, "The pack that they should have")->required();
+  update->add_option("archive", output, "The zip file to write")->required();
+  update->callback([&] { pack::WriteUpdate(old_pack, pack, output); });
+
+  CLI11_PARSE(app, argc, argv);
+  return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "error: {}\n", error.what());
+  return EXIT_FAILURE;
+}
