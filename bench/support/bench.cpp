@@ -67,8 +67,11 @@ double Seconds(base::FunctionRef<void()> work) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void RunOnce(benchmark::State& state, void (*body)()) {
-  while (state.KeepRunning()) body();
+bool Register(const char* name, void (*body)()) {
+  benchmark::RegisterBenchmark(name, [body](benchmark::State& state) {
+    while (state.KeepRunning()) body();
+  })->Iterations(1);
+  return true;
 }
 
 }  // namespace bench

@@ -11,9 +11,9 @@
 // line of `./dev bench`.
 
 /// Defines a benchmark: a function that sets its scene once, and reports.
-#define SK_BENCHMARK(name)                                                       \
-  static void name();                                                            \
-  BENCHMARK_CAPTURE(bench::RunOnce, name, &name)->Iterations(1)->Repetitions(1); \
+#define SK_BENCHMARK(name)                                             \
+  static void name();                                                  \
+  static const bool name##_registered = bench::Register(#name, &name); \
   static void name()
 
 namespace bench {
@@ -40,6 +40,7 @@ void ReportAllocations(std::string_view what, base::FunctionRef<void()> work);
 /// How long the work takes.
 double Seconds(base::FunctionRef<void()> work);
 
-void RunOnce(benchmark::State& state, void (*body)());
+/// For SK_BENCHMARK.
+bool Register(const char* name, void (*body)());
 
 }  // namespace bench

@@ -34,12 +34,14 @@ Handle<GameObject> MakeTemplate(std::size_t objects) {
   return nodes.front()->get_gameObject();
 }
 
-double InstantiateCost(Handle<GameObject> original, int objects) {
-  Handle<GameObject> clone;
-  const double seconds = bench::Seconds([&] { clone = Object::Instantiate(original); });
-  Object::DestroyImmediate(clone);
+double InstantiateCost(Handle<GameObject> original, std::size_t copies) {
+  std::vector<Handle<GameObject>> clones(copies);
+  const double seconds = bench::Seconds([&] {
+    for (Handle<GameObject>& clone : clones) clone = Object::Instantiate(original);
+  });
+  for (const Handle<GameObject> clone : clones) Object::DestroyImmediate(clone);
   Frame();
-  return seconds / objects;
+  return seconds;
 }
 
 SK_BENCHMARK(EmptyUpdates) {
@@ -62,7 +64,7 @@ SK_BENCHMARK(Instantiation) {
   const Handle<GameObject> small = MakeTemplate(50);
   bench::ReportCostRatio(
       "Instantiate, per object: at 1,000 objects / at 50", 1.3,
-      [&] { return InstantiateCost(large, 1000); }, [&] { return InstantiateCost(small, 50); });
+      [&] { return InstantiateCost(large, 1); }, [&] { return InstantiateCost(small, 20); });
   FrameLoop::Shutdown();
 }
 
