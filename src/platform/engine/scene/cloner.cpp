@@ -6,6 +6,12 @@
 namespace OrvanEngine {
 
 GameObject& Cloner::Clone(const GameObject& original, GameObject::Realm realm) {
+  std::size_t components = 0;
+  original.ForEachComponent<Component>(SearchScope::kAllChildren,
+                                       [&](Component&) { ++components; });
+  copies_.reserve(2 * components);
+  unredirected_.reserve(components);
+
   GameObject& copy = CopyTree(original, realm);
   for (std::size_t i = 0; i < unredirected_.size(); ++i) {  // Grows by what is copied in place.
     base::ForEachReference(*unredirected_[i], [&](const base::Shape& shape, void* reference) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -23,7 +24,8 @@ class Cloner {
   GameObject& CopyTree(const GameObject& original, GameObject::Realm realm);
   void Redirect(const base::Shape& shape, void* reference);
 
-  std::unordered_map<const HostObject*, HostObject*> copies_;
+  std::pmr::monotonic_buffer_resource arena_;
+  std::pmr::unordered_map<const HostObject*, HostObject*> copies_{&arena_};
   std::vector<Ref<HostObject>> unredirected_;
 };
 
