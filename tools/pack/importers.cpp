@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "pack/import.h"
+#include "pack/tables/table_baker.h"
 
 namespace pack {
 namespace {
@@ -30,6 +31,12 @@ void ImportScript(Import& import) { import.AddRaw(import.stem() + ".txt", import
 
 void ImportRaw(Import& import) { import.AddRaw(import.stem(), import.Read()); }
 
+void ImportTable(Import& import) {
+  BakedTable table = BakeTable(base::AsText(import.Read()));
+  import.AddRaw(import.stem() + "_ndb", std::move(table.ndb));
+  if (!table.tbl.empty()) import.AddRaw(import.stem() + "_tbl", std::move(table.tbl));
+}
+
 /// For files that other files bring in, or that are there for people.
 void Skip(Import&) {}
 
@@ -46,6 +53,7 @@ constexpr Importer kImporters[] = {
     {".bytes", ImportTextAsset},
 
     {".lua", ImportScript},
+    {".csv", ImportTable},
     {".raw", ImportRaw},
 
     {".md", Skip},

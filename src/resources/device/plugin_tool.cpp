@@ -1,5 +1,6 @@
 #include "resources/device/plugin_tool.h"
 
+#include "base/crypto/digest.h"
 #include "base/log.h"
 #include "base/text.h"
 
@@ -104,5 +105,7 @@ std::string PluginTool::HandleReportDes(const std::string& str) const {
   std::erase_if(characters, [](char32_t c) { return !BelongsInReport(c); });
   return base::ToUtf8(characters);
 }
+
+std::string PluginTool::GetMd5Hash(const std::string& input) const { return base::Md5Hex(input); }
 
 }  // namespace client

@@ -156,6 +156,9 @@ class PluginTool : public HostObject {
   /// Keeps only ASCII letters and digits, parentheses and the common CJK ideographs.
   std::string HandleReportDes(const std::string& str) const;
 
+  /// 32 lower-case hexadecimal digits.
+  std::string GetMd5Hash(const std::string& input) const;
+
   SK_HOST_SECTION;
 
   /// Filled in by the application: whether the publisher's SDK is in use, and the launch URI as
