@@ -51,6 +51,16 @@ class ByteReader {
   /// What ByteWriter::WriteSized wrote.
   ByteView TakeSized() { return Take(Read<std::uint32_t>()); }
 
+  /// What ByteWriter::WriteList wrote.
+  template <class T>
+  std::vector<T> ReadList() {
+    static_assert(std::is_trivially_copyable_v<T>);
+    const ByteView bytes = Take(Read<std::uint32_t>() * sizeof(T));
+    std::vector<T> list(bytes.size() / sizeof(T));
+    if (!list.empty()) std::memcpy(static_cast<void*>(list.data()), bytes.data(), bytes.size());
+    return list;
+  }
+
  private:
   ByteView rest_;
 };
@@ -70,6 +80,14 @@ class ByteWriter {
 
   /// A 32-bit length, then the bytes.
   void WriteSized(ByteView bytes);
+
+  /// A 32-bit count, then the values.
+  template <class T>
+  void WriteList(std::span<const T> list) {
+    static_assert(std::is_trivially_copyable_v<T> && !std::is_pointer_v<T>);
+    Write(static_cast<std::uint32_t>(list.size()));
+    Append({reinterpret_cast<const std::uint8_t*>(list.data()), list.size_bytes()});
+  }
 
  private:
   Bytes& buffer_;
