@@ -27,6 +27,10 @@ void ImportTextAsset(Import& import) {
   import.AddAsset("TextAsset", import.ReadSidecar(), import.Read());
 }
 
+void ImportSound(Import& import) {
+  import.AddAsset("AudioClip", import.ReadSidecar(), import.Read());
+}
+
 void ImportScript(Import& import) { import.AddRaw(import.stem() + ".txt", import.Read()); }
 
 void ImportRaw(Import& import) { import.AddRaw(import.stem(), import.Read()); }
@@ -51,6 +55,8 @@ constexpr Importer kImporters[] = {
     {".asset.json", ImportDataAsset},
     {".txt", ImportTextAsset},
     {".bytes", ImportTextAsset},
+    {".wav", ImportSound},
+    {".ogg", ImportSound},
 
     {".lua", ImportScript},
     {".csv", ImportTable},

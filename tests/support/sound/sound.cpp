@@ -24,7 +24,7 @@ base::Bytes ToneFile(const Tone& tone) {
   }
 
   const TempFolder folder;
-  const std::string path = folder.path() + "/tone";
+  const std::string path = folder / "tone";
   SF_INFO info{.samplerate = tone.rate,
                .channels = tone.channels,
                .format = tone.format == Tone::Format::kWav ? SF_FORMAT_WAV | SF_FORMAT_PCM_16

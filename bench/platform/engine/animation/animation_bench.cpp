@@ -33,7 +33,8 @@ Handle<Animation> NewModel() {
       const Handle<GameObject> bone = GameObject::New(fmt::format("Bone{}.{}", limb, joint));
       bone->transform().set_parent(std::exchange(parent, bone->get_transform()));
       path += (joint > 0 ? "/" : "") + bone->get_name();
-      for (const auto property : {Position, Rotation, Scale}) tracks.push_back(Sway(path, property));
+      for (const auto property : {Position, Rotation, Scale})
+        tracks.push_back(Sway(path, property));
     }
   }
   const Handle<Animation> animation = model->AddComponent<Animation>();

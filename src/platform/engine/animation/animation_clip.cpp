@@ -14,8 +14,7 @@ std::size_t KeyBefore(const std::vector<float>& times, float time) {
   // Keys are mostly evenly spaced, which makes the first guess right.
   const float progress = (time - times.front()) / (times.back() - times.front());
   const std::size_t guess = std::min<std::size_t>(
-      base::Truncate<std::uint32_t>(progress * (times.size() - 1)),
-      times.size() - 2);
+      base::Truncate<std::uint32_t>(progress * (times.size() - 1)), times.size() - 2);
   if (times[guess] <= time && time < times[guess + 1]) return guess;
   return std::ranges::upper_bound(times, time) - times.begin() - 1;
 }

@@ -13,9 +13,7 @@ struct Blend {
   Vector4 sum;
   float weight = 0;
 
-  Vector3 MeanOr(Vector3 otherwise) const {
-    return weight > 0 ? sum.xyz() / weight : otherwise;
-  }
+  Vector3 MeanOr(Vector3 otherwise) const { return weight > 0 ? sum.xyz() / weight : otherwise; }
 };
 
 struct BoneBlend {

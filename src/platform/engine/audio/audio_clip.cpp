@@ -28,7 +28,8 @@ std::unique_ptr<SampleStream> AudioClip::OpenStream() const {
 }
 
 std::shared_ptr<SoundBuffer> AudioClip::Buffer() {
-  if (!buffer_ || buffer_->is_lost()) buffer_ = std::make_shared<SoundBuffer>(*OpenStream(), samples_);
+  if (!buffer_ || buffer_->is_lost())
+    buffer_ = std::make_shared<SoundBuffer>(*OpenStream(), samples_);
   return buffer_;
 }
 

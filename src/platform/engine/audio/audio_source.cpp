@@ -46,7 +46,8 @@ float AudioSource::get_spatialBlend() const { return Within(spatialBlend_, 0, 1)
 bool AudioSource::get_isPlaying() const {
   if (paused_) return false;
   return (playback_ && !playback_->IsOver()) ||
-         std::ranges::any_of(one_shots_, [](const OneShot& shot) { return !shot.playback.IsOver(); });
+         std::ranges::any_of(one_shots_,
+                             [](const OneShot& shot) { return !shot.playback.IsOver(); });
 }
 
 float AudioSource::get_time() const {

@@ -29,12 +29,11 @@ std::optional<RaycastHit2D> Sweep(const TurnedRect& moving, Vector2 direction,
 
   const float distance = std::max(line.enter(), 0.f);
   const Vector2 centroid = moving.center + direction * distance;
-  return RaycastHit2D{
-      .collider = &collider,
-      .centroid = centroid,
-      .point = NearestPoint(target, centroid),
-      .normal = line.enter() < 0 ? -direction : Vector2(line.normal()),
-      .distance = distance};
+  return RaycastHit2D{.collider = &collider,
+                      .centroid = centroid,
+                      .point = NearestPoint(target, centroid),
+                      .normal = line.enter() < 0 ? -direction : Vector2(line.normal()),
+                      .distance = distance};
 }
 
 }  // namespace

@@ -49,9 +49,10 @@ TEST_F(AnimationTest, WrapModesMapTimeIntoTheClip) {
   const struct {
     WrapMode mode;
     float time, x;
-  } cases[] = {{WrapMode::Once, 0.25f, 1},     {WrapMode::Once, 1, 4},     {WrapMode::Once, -1, 0},
-               {WrapMode::ClampForever, 7, 4}, {WrapMode::Loop, 2.25f, 1}, {WrapMode::Loop, -0.25f, 3},
-               {WrapMode::PingPong, 1.25f, 3}, {WrapMode::Loop, NAN, 0},   {WrapMode::Loop, INFINITY, 0}};
+  } cases[] = {
+      {WrapMode::Once, 0.25f, 1},     {WrapMode::Once, 1, 4},     {WrapMode::Once, -1, 0},
+      {WrapMode::ClampForever, 7, 4}, {WrapMode::Loop, 2.25f, 1}, {WrapMode::Loop, -0.25f, 3},
+      {WrapMode::PingPong, 1.25f, 3}, {WrapMode::Loop, NAN, 0},   {WrapMode::Loop, INFINITY, 0}};
   for (const auto& [mode, time, x] : cases) {
     Pose(Move("walk", {4, 0, 0}, mode), time);
     EXPECT_THAT(Hand(), IsNear({x, 0, 0})) << static_cast<int>(mode) << " at " << time;
@@ -62,7 +63,8 @@ TEST_F(AnimationTest, WrapModesMapTimeIntoTheClip) {
 TEST(AnimationTrackTest, FindsUnevenKeysAndHoldsSteps) {
   AnimationTrack track{.times = {1, 1.1f, 1.2f, 1.2f, 9},
                        .values = {0, 0, 0, 1, 0, 0, 2, 0, 0, 10, 0, 0, 88, 0, 0}};
-  for (const auto& [time, x] : {std::pair{0.f, 0.f}, {1.15f, 1.5f}, {1.2f, 10}, {2.2f, 20}, {10, 88}}) {
+  for (const auto& [time, x] :
+       {std::pair{0.f, 0.f}, {1.15f, 1.5f}, {1.2f, 10}, {2.2f, 20}, {10, 88}}) {
     EXPECT_NEAR(track.Evaluate(time).x, x, 1e-4) << time;
   }
   track.stepped = true;
@@ -156,7 +158,8 @@ TEST_F(AnimationTest, BindsOnceAndOutlivesBonesAndClips) {
 }
 
 TEST(AnimationClipTest, RefusesMalformedTracks) {
-  for (const AnimationTrack& track : {AnimationTrack{}, {.times = {0, 1}, .values = {0, 0, 0}},
+  for (const AnimationTrack& track : {AnimationTrack{},
+                                      {.times = {0, 1}, .values = {0, 0, 0}},
                                       {.times = {1, 0}, .values = {0, 0, 0, 0, 0, 0}},
                                       {.times = {0}, .values = {NAN, 0, 0}}}) {
     EXPECT_THROW(AnimationClip::Create("bad", {track}), base::Error);

@@ -64,8 +64,8 @@ TEST_F(AudioSourceTest, SourcesOfOneObjectHaveTheirOwnVolumeAndPitch) {
 }
 
 TEST_F(AudioSourceTest, ShortAndStreamedClipsLoopUntilToldOtherwise) {
-  for (const Tone tone : {Tone{.seconds = 0.5f},
-                          Tone{.seconds = 11, .rate = 8000, .format = Tone::Format::kOgg}}) {
+  for (const Tone tone :
+       {Tone{.seconds = 0.5f}, Tone{.seconds = 11, .rate = 8000, .format = Tone::Format::kOgg}}) {
     const Handle<AudioSource> source = Playing(tone);
     source->loop = true;
     const float level = Hear().Level(440);
@@ -182,8 +182,8 @@ TEST_F(AudioSourceTest, KeepsTimeWithoutADevice) {
 TEST(AudioClipTest, RefusesWhatItCannotPlay) {
   base::Bytes header_only = test::ToneFile({});
   header_only.resize(44);
-  for (const base::Bytes& file :
-       {base::Bytes(), base::ToBytes("RIFF....WAVEjunk"), header_only, test::ToneFile({.channels = 6})}) {
+  for (const base::Bytes& file : {base::Bytes(), base::ToBytes("RIFF....WAVEjunk"), header_only,
+                                  test::ToneFile({.channels = 6})}) {
     EXPECT_THROW(MakeRef<AudioClip>()->Load(file), base::Error);
   }
 }

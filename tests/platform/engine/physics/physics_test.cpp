@@ -111,8 +111,13 @@ TEST_F(PhysicsTest, BoxCastFindsTheGround) {
     Vector2 origin;
     float angle;
     std::optional<float> distance;
-  } cases[] = {{{0, 3}, 0, 2},    {{5.9f, 3}, 0, 2}, {{6.1f, 3}, 0, {}},          {{0, 3.6f}, 0, {}},
-               {{0, 0.5f}, 0, 0}, {{0, -4}, 0, {}},  {{0, 3}, 45, 3 - std::sqrt(2.f)}};
+  } cases[] = {{{0, 3}, 0, 2},
+               {{5.9f, 3}, 0, 2},
+               {{6.1f, 3}, 0, {}},
+               {{0, 3.6f}, 0, {}},
+               {{0, 0.5f}, 0, 0},
+               {{0, -4}, 0, {}},
+               {{0, 3}, 45, 3 - std::sqrt(2.f)}};
   for (const auto& [origin, angle, distance] : cases) {
     SCOPED_TRACE(origin.ToString());
     const RaycastHit2D hit = Physics2D::BoxCast(origin, {2, 2}, angle, {0, -5}, 2.5f, 1 << 10);

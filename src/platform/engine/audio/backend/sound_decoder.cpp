@@ -22,7 +22,9 @@ SF_VIRTUAL_IO SoundDecoder::MemoryIo() {
       .seek = [](sf_count_t offset, int whence, void* self) -> sf_count_t {
         SoundDecoder& decoder = *static_cast<SoundDecoder*>(self);
         const sf_count_t size = std::ssize(*decoder.file_);
-        const sf_count_t from = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? decoder.offset_ : size;
+        const sf_count_t from = whence == SEEK_SET   ? 0
+                                : whence == SEEK_CUR ? decoder.offset_
+                                                     : size;
         return decoder.offset_ = from + std::clamp(offset, -from, size - from);
       },
       .read = [](void* to, sf_count_t count, void* self) -> sf_count_t {
