@@ -1,0 +1,114 @@
+#include "bindings/generated/generated_binding.h"
+
+#include "bindings/gadget.h"
+#include "bindings/registry/lua_wrappers_register_to_lua.h"
+#include "platform/engine/math/color.h"
+#include "script-host/vm/register_lua_wrapper.h"
+#include "support/engine/engine_test.h"
+#include "support/script/script_vm.h"
+
+namespace client {
+namespace {
+
+using OrvanEngine::Color;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+template <class T>
+std::string PublishedNames() {
+  std::string names;
+  for (const BoundFunction& bound : GeneratedBinding::Of(*base::TypeOf<T>()).functions()) {
+    names += (names.empty() ? "" : " ") + bound.name;
+  }
+  return names;
+}
+
+class GeneratedBindingTest : public test::EngineTest {
+ protected:
+  test::ScriptVm vm;
+};
+
+TEST_F(GeneratedBindingTest, ColorPublishesItsNamesInOrder) {
+  EXPECT_EQ(PublishedNames<Color>(),
+            "new_Instance_Single_Single_Single_Single new_Instance_Single_Single_Single get_r "
+            "set_r r get_g set_g g get_b set_b b get_a set_a a ToString_Instance ToString "
+            "ToString_Instance_String ToString1 ToString_Instance_String_IFormatProvider "
+            "ToString2 GetHashCode Equals_Instance_Object Equals Equals_Instance_Color Equals1 "
+            "op_Addition op_Subtraction op_Multiply_Static_Color_Color op_Multiply "
+            "op_Multiply_Static_Color_Single op_Multiply1 op_Multiply_Static_Single_Color "
+            "op_Multiply2 op_Division op_Equality op_Inequality Lerp LerpUnclamped get_red "
+            "get_green get_blue get_white get_black get_yellow get_cyan get_magenta get_gray "
+            "get_grey get_clear get_grayscale get_linear get_gamma get_maxColorComponent "
+            "op_Implicit_Static_Color op_Implicit op_Implicit_Static_Vector4 op_Implicit1 "
+            "get_Item set_Item RGBToHSV HSVToRGB_Static_Single_Single_Single HSVToRGB "
+            "HSVToRGB_Static_Single_Single_Single_Boolean HSVToRGB1 Equals_Static_Object_Object "
+            "Equals2 GetType ReferenceEquals");
+}
+
+TEST_F(GeneratedBindingTest, APlainClassPublishesItsNamesInOrder) {
+  EXPECT_EQ(PublishedNames<Gadget>(),
+            "new_Instance new_Instance_String get_label set_label label get_partner set_partner "
+            "partner get_verbose set_verbose verbose get_kLimit kLimit add_Clicked Parse Halve "
+            "Narrow Largest Echo Same List Last Equals_Instance_Object Equals "
+            "Equals_Static_Object_Object Equals1 GetHashCode GetType ToString ReferenceEquals");
+}
+
+TEST_F(GeneratedBindingTest, ValuesCrossByTheirDeclaredTypes) {
+  vm.Publish<Gadget>();
+  vm.SetGlobal("id", std::int64_t{5});
+  vm.Run("g = Gadget.new_Instance_String('a'); g:add_Clicked(print); g:add_Clicked(nil)");
+  EXPECT_FALSE(vm.Eval<Ref<Gadget>>("g")->clicked);
+
+  const std::pair<const char*, const char*> kResults[] = {
+      {"g:label(), g:label(nil), g:label(12), g:get_label()", "a,a,nil,12"},
+      {"g:partner(g), g:partner(nil):label(), g:set_partner(nil), g:partner()", "nil,12,nil,nil"},
+      {"g:verbose(), Gadget.verbose(), Gadget.kLimit(1), Gadget.kLimit()", "nil,true,nil,7"},
+      {"Gadget.Halve(7)", "false,3,!"},
+      {"Gadget.Parse(2.9), Gadget.Narrow(257), Gadget.Largest()", "2,1,-1"},
+      {"Gadget.Echo(5), Gadget.Echo(id) == id", "0,true"},
+      {"Gadget.Same(true), Gadget.Same(2.5), Gadget.Same('t'), Gadget.Same({})", "true,2.5,t,nil"},
+      {"g:Last(1, 2, 3, 4, 5, 6, 7, 8, 9)", "8"},
+      {"coroutine.wrap(function() return g:label() end)()", "12"},
+  };
+  for (const auto& [call, result] : kResults) EXPECT_EQ(vm.Show(call), result) << call;
+
+  EXPECT_EQ(vm.Show("Gadget.List()"), "nil");
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("No Class Found")));
+}
+
+TEST_F(GeneratedBindingTest, AValueUserdataOwnsItsCopy) {
+  vm.Publish<Color>();
+  vm.Run("a, b = Color.get_red(), Color.get_red(); a:set_r(0.25); a:set_Item(1, 0.5)");
+  EXPECT_EQ(vm.Show("a:r(), a:g(), b:r(), Color.op_Addition(a, b):r(), a:r()"),
+            "0.25,0.5,1,1.25,0.25");
+  EXPECT_EQ(vm.Show("Color.ReferenceEquals(a, a), Color.ReferenceEquals(b, Color.get_red())"),
+            "true,false");
+  EXPECT_EQ(vm.Show("Color.RGBToHSV(b)"), "0,1,1");
+}
+
+TEST_F(GeneratedBindingTest, AWrongSelfOrArgumentIsAScriptError) {
+  vm.Publish<Color, Gadget>();
+  vm.Run("c, g = Color.get_red(), Gadget.new_Instance()");
+  for (const char* call : {"Gadget.get_label()", "Gadget.label(c)", "Gadget.ToString(c)",
+                           "g:set_partner(c)", "g:set_partner(1)", "g:add_Clicked(g)",
+                           "Color.op_Addition(c)", "Color.Lerp(c, g, 0)", "Color.r(io.stdout)"}) {
+    EXPECT_THAT(vm.ErrorOf(call), HasSubstr("Expected")) << call;
+  }
+}
+
+TEST_F(GeneratedBindingTest, ScriptsPublishOneBindingOrAllByName) {
+  RegisterLuaWrapper::publish_binding = &LuaWrappersRegisterToLua::PublishByName;
+  vm.Run(R"(Register.RegisterClass('RegisterLuaWrapper')
+    Register.RegisterClass('Vector2')
+    RegisterLuaWrapper.RegisterClass('OrvanEngine_ColorLuaWrapper')
+    RegisterLuaWrapper.RegisterClass('GadgetLuaWrapper')
+    first = Color)");
+  EXPECT_THAT(log.TakeErrors(), ElementsAre("未找到类:GadgetLuaWrapper"));
+  EXPECT_EQ(vm.Show("Color ~= nil, Vector3"), "true,nil");
+
+  vm.Run("RegisterLuaWrapper.RegisterAllWrapperClassFromHost()");
+  EXPECT_EQ(vm.Show("Color == first, Vector3.get_x ~= nil, Vector2.get_x"), "true,true,nil");
+}
+
+}  // namespace
+}  // namespace client
