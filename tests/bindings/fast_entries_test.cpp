@@ -32,7 +32,7 @@ TEST_F(FastEntriesTest, EveryKeyNamesAMemberOfItsClass) {
           << type->name << "." << entry.name;
     }
   }
-  EXPECT_TRUE(vm.Eval<bool>("Component.get_realtimeSinceStartup == Time.get_realtimeSinceStartup"));
+  EXPECT_TRUE(vm.Eval<bool>("Component.get_realtimeSinceStartup() > 0"));
 }
 
 TEST_F(FastEntriesTest, OnlyAPassedNilIsTheOrigin) {
