@@ -124,7 +124,8 @@ class BadInputTest : public test::EngineTest {
     lua.GetField(-1, name);
     for (const Any& argument : arguments) {
       HostObject* const object = argument.Unbox<LuaObject>() ? nullptr : argument.object();
-      current_call += " <" + (object ? object->TypeName() : argument.ToString().substr(0, 24)) + ">";
+      current_call +=
+          " <" + (object ? object->TypeName() : argument.ToString().substr(0, 24)) + ">";
       object ? lua.NewUserDataWithGC(object) : lua.PushObj(argument);
     }
     const auto count = static_cast<int>(arguments.size());
@@ -161,9 +162,10 @@ class ClassBadInputTest : public BadInputTest, public testing::WithParamInterfac
   void TryWrongKinds(const Callee& callee) {
     Any destroyed = test::LiveSample(*TypeOf<Transform>());
     Object::DestroyImmediate(GameObject::Of(Cast<Object>(destroyed.object())));
-    for (const Any& wrong : {Any(), destroyed, Any(Vector2()), Pick(odd_values_)}) {
+    for (const Any& wrong : {Any(), destroyed, Any(Quaternion()), Pick(odd_values_)}) {
       if (callee.has_self) Call(type_.name, callee.name, {wrong});
-      if (!callee.parameters.empty()) CallMember(callee, std::vector(callee.parameters.size(), wrong));
+      if (!callee.parameters.empty())
+        CallMember(callee, std::vector(callee.parameters.size(), wrong));
     }
   }
 
@@ -244,7 +246,8 @@ TEST_F(BadInputTest, HandWrittenLibrariesSurvive) {
                             base::ShapeKind::kInt64, base::ShapeKind::kString}) {
       pools.push_back(test::ExtremeValues({kind}));
     }
-    for (const char* class_name : {"GameObject", "Transform", "Vector3", "Quaternion", "DateTime"}) {
+    for (const char* class_name :
+         {"GameObject", "Transform", "Vector3", "Quaternion", "DateTime"}) {
       const TypeInfo& type = *base::FindType(class_name);
       const bool is_value = type.kind == base::TypeKind::kValue;
       const base::Shape shape{is_value ? base::ShapeKind::kValue : base::ShapeKind::kObject,

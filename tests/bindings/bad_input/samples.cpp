@@ -17,7 +17,8 @@ constexpr int kMaxNesting = 3;
 
 Any Construct(const base::MethodInfo& maker) {
   std::vector<Any> arguments;
-  for (const auto& parameter : maker.parameters) arguments.push_back(PlausibleValue(*parameter.shape));
+  for (const auto& parameter : maker.parameters)
+    arguments.push_back(PlausibleValue(*parameter.shape));
   return maker.invoke(nullptr, arguments.data());
 }
 

@@ -56,7 +56,8 @@ TEST_F(LuaRefTest, IsInertInTheNextVm) {
   EXPECT_TRUE(fresh.CallStatic("Ping"));
 }
 
-std::tuple<int, std::string> Describe(Animal& animal, std::optional<int> extra, Handle<Animal> pal) {
+std::tuple<int, std::string> Describe(Animal& animal, std::optional<int> extra,
+                                      Handle<Animal> pal) {
   return {animal.legs + extra.value_or(100), pal ? "with a pal" : "alone"};
 }
 int Subtract(int a, int b) { return a - b; }

@@ -23,9 +23,13 @@ TEST_F(LuaStateTest, NumbersCrossAsFixedPoint) {
     EXPECT_EQ(lua.ToRawNumber(-1), bits);
   }
 
-  const std::pair<const char*, int> kIntegers[] = {
-      {"2.9", 2},           {"-2.9", -2},         {"0/0", 0}, {"'12'", 12}, {"{}", 0},
-      {"1e30", 0x7fffffff}, {"-1/0", -0x7fffffff - 1}};
+  const std::pair<const char*, int> kIntegers[] = {{"2.9", 2},
+                                                   {"-2.9", -2},
+                                                   {"0/0", 0},
+                                                   {"'12'", 12},
+                                                   {"{}", 0},
+                                                   {"1e30", 0x7fffffff},
+                                                   {"-1/0", -0x7fffffff - 1}};
   for (const auto& [text, integer] : kIntegers) EXPECT_EQ(vm.Eval<int>(text), integer) << text;
 }
 

@@ -44,9 +44,9 @@ TEST_F(ReflectionTest, AFieldIsReadUnlessGivenAValue) {
 TEST_F(ReflectionTest, AFailureIsLoggedAndTheScriptGoesOn) {
   RegisterAnimal();
   const std::tuple<const char*, const char*, const char*> kFailures[] = {
-      {"a:Foo1('text')", "", "Expected a number"},   {"a:Bite()", "", "toothless"},
-      {"Animal.Foo()", "", "Expected Animal"},       {"Animal.TooMany()", "", "too many"},
-      {"Animal.legs(5)", "nil", "Expected Animal"},  {"a:legs(true)", "", "Expected a number"},
+      {"a:Foo1('text')", "", "Expected a number"},  {"a:Bite()", "", "toothless"},
+      {"Animal.Foo()", "", "Expected Animal"},      {"Animal.TooMany()", "", "too many"},
+      {"Animal.legs(5)", "nil", "Expected Animal"}, {"a:legs(true)", "", "Expected a number"},
   };
   for (const auto& [call, result, error] : kFailures) {
     EXPECT_EQ(vm.Show(call), result) << call;
