@@ -25,6 +25,11 @@ class ScriptComponent : public Behaviour {
   /// returns an empty reference instead.
   Ref<Coroutine> StartCoroutine(Routine routine);
 
+  /// While it runs: before each camera draws a renderer of its object that the camera sees, and
+  /// after the camera of its object has drawn.
+  virtual void OnWillRenderObject() {}
+  virtual void OnPostRender() {}
+
  private:
   void Reconcile() final;
 

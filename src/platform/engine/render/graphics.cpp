@@ -1,0 +1,91 @@
+#include "platform/engine/render/graphics.h"
+
+#include "base/error.h"
+#include "base/immortal.h"
+#include "platform/engine/render/built_in_shaders.h"
+#include "platform/engine/render/camera.h"
+#include "platform/engine/render/graphics_device.h"
+#include "platform/engine/render/quad_batch.h"
+#include "platform/engine/render/screen.h"
+
+namespace OrvanEngine {
+namespace {
+
+constexpr Rect kUnitSquare(0, 0, 1, 1);
+
+struct Tools {
+  Tools() {
+    QuadBatch batch;
+    batch.Add(kUnitSquare, kUnitSquare);
+    batch.WriteTo(*quad);
+  }
+
+  Ref<Mesh> quad = MakeRef<Mesh>();
+  Ref<Material> copy = MakeRef<Material>();
+  Ref<Material> blend = MakeRef<Material>();
+};
+
+struct Overlay : Event<> {};
+
+/// A script can destroy a built-in shader, which is then made anew.
+const Material& WithShader(Material& material, std::string_view name) {
+  if (!material.get_shader()) material.set_shader(Shader::Find(name));
+  return material;
+}
+
+/// The quad lies on the near plane, where no depth test can hide it.
+void DrawQuad(const Texture& texture, const RenderTexture& target, Rect pixels,
+              const Material& material, int pass) {
+  GraphicsDevice* const device = GraphicsDevice::current();
+  if (!device) return;
+  device->SetView(
+      {.target = &target,
+       .viewport = target.whole(),
+       .projection = Matrix4x4::Ortho(0, target.get_width(), 0, target.get_height(), 0, 1)});
+  const Matrix4x4 placement =
+      Matrix4x4::TRS(pixels.get_position(), {}, {pixels.width, pixels.height, 1});
+  device->Draw({.mesh = base::Immortal<Tools>().quad.get(),
+                .object_to_world = placement,
+                .main_texture = &texture},
+               0, material, pass);
+}
+
+void ClearAll(const RenderTexture& target, std::optional<Color> color) {
+  if (GraphicsDevice* const device = GraphicsDevice::current()) {
+    device->SetView({.target = &target, .viewport = target.whole()});
+    device->Clear(color);
+  }
+}
+
+}  // namespace
+
+void Graphics::Blit(const Texture& source, Ref<RenderTexture> destination) {
+  Blit(source, std::move(destination), WithShader(*base::Immortal<Tools>().copy, kCopyShader), 0);
+}
+
+void Graphics::Blit(const Texture& source, Ref<RenderTexture> destination, const Material& material,
+                    int pass) {
+  if (pass != GraphicsDevice::kAllPasses) base::CheckIndex(pass, material.get_passCount());
+  const RenderTexture& target = destination ? *destination : Screen::target();
+  if (&source == &target) base::Fail("Cannot blit a texture into itself");
+  DrawQuad(source, target, Rect(0, 0, target.get_width(), target.get_height()), material, pass);
+}
+
+void Graphics::Clear(Color color) { ClearAll(RenderTexture::ActiveOrScreen(), color); }
+
+void Graphics::DrawTexture(Rect rect, const Texture& texture) {
+  DrawQuad(texture, RenderTexture::ActiveOrScreen(), rect,
+           WithShader(*base::Immortal<Tools>().blend, kSpriteShader), 0);
+}
+
+void Graphics::DrawFrame() {
+  ClearAll(Screen::target(), Color::get_black());
+  Camera::RenderAll();
+  RenderTexture::set_active(nullptr);
+  overlay()();
+  RenderTexture::AgeTemporaries();
+}
+
+Event<>& Graphics::overlay() { return base::Immortal<Overlay>(); }
+
+}  // namespace OrvanEngine

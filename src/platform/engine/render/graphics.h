@@ -1,0 +1,34 @@
+#pragma once
+
+#include "base/event.h"
+#include "platform/engine/math/color.h"
+#include "platform/engine/math/rect.h"
+#include "platform/engine/render/material.h"
+#include "platform/engine/render/render_texture.h"
+
+namespace OrvanEngine {
+
+/// Drawing that no camera does. Without a device it does nothing.
+class SK_STATIC Graphics {
+ public:
+  /// Stretches the source over the destination, or over the screen for none.
+  static void Blit(const Texture& source, Ref<RenderTexture> destination);
+
+  /// The same through one pass of a material, or all for -1. The source is its "_MainTex".
+  static void Blit(const Texture& source, Ref<RenderTexture> destination, const Material& material,
+                   int pass);
+
+  /// These work on RenderTexture.active, or else the screen. `rect` is in pixels.
+  static void Clear(Color color);
+  static void DrawTexture(Rect rect, const Texture& texture);
+
+  SK_HOST_SECTION;
+
+  /// Clears the screen, draws with every camera, and raises `overlay`.
+  static void DrawFrame();
+
+  /// For what covers the whole picture, such as a movie.
+  static Event<>& overlay();
+};
+
+}  // namespace OrvanEngine

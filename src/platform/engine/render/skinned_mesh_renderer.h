@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/render/mesh.h"
+#include "platform/engine/render/renderer.h"
+
+namespace OrvanEngine {
+
+class Transform;
+
+/// Draws a mesh whose vertices follow bones, which the device does. Only the bones place it; the
+/// renderer's own transform stands in for missing ones, and for all if the mesh has no skin.
+class SkinnedMeshRenderer : public Renderer {
+ public:
+  Ref<Mesh> get_sharedMesh() const { return mesh_; }
+  void set_sharedMesh(Ref<Mesh> mesh) { mesh_ = std::move(mesh); }
+
+  /// One for each bind pose of the mesh.
+  const std::vector<Handle<Transform>>& get_bones() const { return bones_; }
+  void set_bones(const std::vector<Handle<Transform>>& bones) { bones_ = bones; }
+
+  /// The top of the skeleton, for those who ask. Drawing does not need it.
+  Handle<Transform> get_rootBone() const { return rootBone_; }
+  void set_rootBone(Handle<Transform> bone) { rootBone_ = bone; }
+
+  /// Follows the pose, so that no animation can carry the mesh out of it.
+  Bounds get_bounds() override;
+
+  SK_HOST_SECTION;
+
+  Geometry GetGeometry(const Camera& camera) override;
+
+ private:
+  bool HasSkin() const;
+  void UpdatePalette();
+
+  SK_AUTHORED Ref<Mesh> mesh_;
+  SK_AUTHORED std::vector<Handle<Transform>> bones_;
+  SK_AUTHORED Handle<Transform> rootBone_;
+  BonePalette palette_;
+};
+
+}  // namespace OrvanEngine

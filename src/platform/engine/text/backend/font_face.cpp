@@ -1,0 +1,51 @@
+#include "platform/engine/text/backend/font_face.h"
+
+#include <freetype/freetype.h>
+#include <freetype/ftsynth.h>
+
+#include "base/error.h"
+
+namespace OrvanEngine {
+namespace {
+
+constexpr int kSubpixels = 64;  // FreeType's unit of length.
+
+}  // namespace
+
+void FontFace::Closer::operator()(FT_Library library) const { FT_Done_FreeType(library); }
+
+FontFace::FontFace(base::ByteView file) {
+  FT_Library library = nullptr;
+  if (FT_Init_FreeType(&library) != 0) base::Fail("Cannot start FreeType");
+  library_.reset(library);
+  if (FT_New_Memory_Face(library, file.data(), std::ssize(file), 0, &face_) != 0 ||
+      !FT_IS_SCALABLE(face_)) {
+    base::Fail("Not a TrueType or OpenType font");
+  }
+}
+
+bool FontFace::Has(char32_t character) const { return FT_Get_Char_Index(face_, character) != 0; }
+
+std::optional<GlyphBitmap> FontFace::Draw(char32_t character, int size, bool bold, bool italic) {
+  if (size != size_ && FT_Set_Pixel_Sizes(face_, 0, size) != 0) return std::nullopt;
+  size_ = size;
+
+  const FT_UInt index = FT_Get_Char_Index(face_, character);
+  if (index == 0 || FT_Load_Glyph(face_, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) {
+    return std::nullopt;
+  }
+  const FT_GlyphSlot glyph = face_->glyph;
+  if (bold) FT_GlyphSlot_Embolden(glyph);
+  if (italic) FT_GlyphSlot_Oblique(glyph);
+  if (FT_Render_Glyph(glyph, FT_RENDER_MODE_NORMAL) != 0) return std::nullopt;
+
+  return GlyphBitmap{.advance = static_cast<int>((glyph->advance.x + kSubpixels / 2) / kSubpixels),
+                     .left = glyph->bitmap_left,
+                     .top = glyph->bitmap_top,
+                     .width = static_cast<int>(glyph->bitmap.width),
+                     .height = static_cast<int>(glyph->bitmap.rows),
+                     .stride = glyph->bitmap.pitch,
+                     .coverage = glyph->bitmap.buffer};
+}
+
+}  // namespace OrvanEngine

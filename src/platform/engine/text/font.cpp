@@ -1,0 +1,145 @@
+#include "platform/engine/text/font.h"
+
+#include <algorithm>
+
+#include "base/guard.h"
+#include "base/immortal.h"
+#include "base/log.h"
+#include "base/scope_exit.h"
+#include "base/text.h"
+#include "platform/engine/render/built_in_shaders.h"
+#include "platform/engine/text/backend/font_face.h"
+#include "platform/engine/text/glyph_atlas.h"
+
+namespace OrvanEngine {
+namespace {
+
+struct RebuiltEvent : Event<Ref<Font>> {};
+struct LoadedFonts : std::vector<WeakRef<Font>> {};
+
+int EffectiveSize(int size) { return size > 0 ? std::min(size, Font::kMaxSize) : Font::kDefaultSize; }
+bool IsBold(FontStyle style) { return style == FontStyle::Bold || style == FontStyle::BoldAndItalic; }
+
+bool IsItalic(FontStyle style) {
+  return style == FontStyle::Italic || style == FontStyle::BoldAndItalic;
+}
+
+GlyphAtlas::Key KeyOf(char32_t character, int size, FontStyle style) {
+  const int face = EffectiveSize(size) << 2 | IsBold(style) << 1 | IsItalic(style);
+  return static_cast<GlyphAtlas::Key>(face) << 32 | character;
+}
+
+}  // namespace
+
+Font::Font() = default;
+Font::~Font() = default;
+
+void Font::Load(base::ByteView data) {
+  file_ = base::ToBytes(data);
+  face_ = std::make_unique<FontFace>(file_);
+  LoadedFonts& fonts = base::Immortal<LoadedFonts>();
+  std::erase_if(fonts, [](const WeakRef<Font>& font) { return !font; });
+  fonts.emplace_back(this);
+}
+
+Ref<Font> Font::FromBytes(base::ByteView file) {
+  const Ref<Font> font = MakeRef<Font>();
+  font->Load(file);
+  return font;
+}
+
+Ref<Font> Font::FindAny() {
+  for (const WeakRef<Font>& font : base::Immortal<LoadedFonts>()) {
+    if (font) return font.Lock();
+  }
+  return nullptr;
+}
+
+void Font::add_textureRebuilt(Delegate<void(Ref<Font>)> handler) {
+  base::Immortal<RebuiltEvent>().Add(std::move(handler));
+}
+
+void Font::remove_textureRebuilt(Delegate<void(Ref<Font>)> handler) {
+  base::Immortal<RebuiltEvent>().Remove(handler);
+}
+
+GlyphAtlas& Font::Atlas() {
+  if (!atlas_) atlas_ = std::make_unique<GlyphAtlas>();
+  atlas_->Repair();
+  if (!material_) {
+    material_ = MakeRef<Material>(Shader::Find(kTextShader));
+    material_->set_name("Font Material");
+  }
+  material_->set_mainTexture(atlas_->texture());
+  return *atlas_;
+}
+
+Ref<Material> Font::get_material() {
+  Atlas();
+  return material_;
+}
+
+bool Font::HasCharacter(char32_t character) const { return face_ && face_->Has(character); }
+
+void Font::RequestCharactersInTexture(std::string_view text, int size, FontStyle style) {
+  RequestCharactersInTexture(base::ToUtf32(text), size, style);
+}
+
+// A handler's requests may rebuild the texture again. Those are announced here, in further rounds,
+// which end because the texture only grows so far, and is emptied at most once.
+void Font::RequestCharactersInTexture(std::u32string_view text, int size, FontStyle style) {
+  if (!announcing_) may_empty_ = true;
+  AddGlyphs(text, size, style);
+  if (announcing_ || !atlas_->TakeRebuilt()) return;
+
+  const Ref<Font> alive = this;
+  const std::u32string own_text(text);  // Handlers may change the caller's.
+  announcing_ = true;
+  const base::ScopeExit finish([&] { announcing_ = false; });
+  do {
+    base::Guarded(this, [&] { base::Immortal<RebuiltEvent>()(alive); });
+    AddGlyphs(own_text, size, style);
+  } while (atlas_->TakeRebuilt());
+}
+
+void Font::AddGlyphs(std::u32string_view text, int size, FontStyle style) {
+  GlyphAtlas& atlas = Atlas();
+  if (!face_) return;
+  for (const char32_t character : text) {
+    const GlyphAtlas::Key key = KeyOf(character, size, style);
+    if (atlas.Find(key)) continue;
+    const auto bitmap = face_->Draw(character, EffectiveSize(size), IsBold(style), IsItalic(style));
+    if (!bitmap || atlas.Add(key, *bitmap)) continue;
+
+    if (!std::exchange(may_empty_, false)) {
+      return base::LogWarning("The font \"{}\" has no room for all the glyphs in use", get_name());
+    }
+    atlas.Clear();
+    return AddGlyphs(text, size, style);
+  }
+}
+
+bool Font::GetCharacterInfo(char32_t character, CharacterInfo& info, int size,
+                            FontStyle style) const {
+  info = {};
+  const GlyphAtlas::Glyph* const glyph =
+      atlas_ ? atlas_->Find(KeyOf(character, size, style)) : nullptr;
+  if (!glyph) return false;
+
+  const auto [x, y, width, height] = glyph->place;
+  const auto uv = [&](int u, int v) {
+    return Vector2(static_cast<float>(u) / atlas_->width(), static_cast<float>(v) / atlas_->height());
+  };
+  info = {.advance = glyph->advance,
+          .minX = glyph->left,
+          .maxX = glyph->left + width,
+          .minY = glyph->bottom,
+          .maxY = glyph->bottom + height,
+          .uvBottomLeft = uv(x, y),
+          .uvBottomRight = uv(x + width, y),
+          .uvTopLeft = uv(x, y + height),
+          .uvTopRight = uv(x + width, y + height)};
+  return true;
+}
+
+}  // namespace OrvanEngine

@@ -1,0 +1,49 @@
+#include "platform/engine/window/window.h"
+
+#include <thread>
+
+#include "base/error.h"
+#include "base/file.h"
+#include "platform/engine/render/backend/gl_device.h"
+#include "platform/engine/render/graphics.h"
+#include "platform/engine/render/screen.h"
+#include "platform/engine/scene/application.h"
+#include "platform/engine/scene/frame_loop.h"
+#include "platform/engine/window/backend/sdl_events.h"
+#include "platform/engine/window/backend/sdl_surface.h"
+
+namespace OrvanEngine {
+
+Window::Window(const WindowOptions& options) {
+  if (GraphicsDevice::current()) base::Fail("There is a window already");
+  surface_ = std::make_unique<sdl::Surface>(options);
+  device_ = gl::MakeDevice();
+  events_ = std::make_unique<sdl::Events>(*surface_);
+  surface_->ReportSize();
+  FrameLoop::on_draw().Add(&Graphics::DrawFrame);
+}
+
+Window::~Window() { FrameLoop::on_draw().Remove(&Graphics::DrawFrame); }
+
+void Window::RunFrame() {
+  events_->Pump();
+  if (events_->is_paused()) return;
+  FrameLoop::Step();
+  surface_->ApplySettings();
+  surface_->Present(*device_);
+}
+
+void Window::WaitForNextFrame() {
+  const int wanted = Application::get_targetFrameRate();
+  const int rate = wanted > 0 ? wanted : surface_->refresh_rate();
+  std::this_thread::sleep_until(pacer_.Next(FramePacer::Clock::now(), rate));
+}
+
+void Window::SaveScreenshot(const std::string& path) const {
+  Image picture = Screen::target().Read(Screen::target().whole());
+  // The display ignores the alpha that drawing left behind.
+  for (std::size_t alpha = 3; alpha < picture.rgba.size(); alpha += 4) picture.rgba[alpha] = 255;
+  base::WriteFileAtomically(path, picture.EncodePng());
+}
+
+}  // namespace OrvanEngine
