@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "pack/import.h"
+#include "pack/render/render_importers.h"
 #include "pack/tables/table_baker.h"
 
 namespace pack {
@@ -57,6 +58,17 @@ constexpr Importer kImporters[] = {
     {".bytes", ImportTextAsset},
     {".wav", ImportSound},
     {".ogg", ImportSound},
+
+    {".png", ImportTexture},
+    {".jpg", ImportTexture},
+    {".jpeg", ImportTexture},
+    {".shader", ImportShader},
+    {".inc", Skip},
+    {".mat.json", ImportMaterial},
+    {".ttf", ImportFont},
+    {".otf", ImportFont},
+    {".ttc", ImportFont},
+    {".font.json", ImportInstalledFont},
 
     {".lua", ImportScript},
     {".csv", ImportTable},

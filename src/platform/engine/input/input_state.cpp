@@ -60,7 +60,8 @@ bool InputState::On(const KeyEvent& event) {
 
 bool InputState::On(const MouseMoveEvent& event) {
   // A click stays where it happened.
-  if (HasEdge(KeyCode::Mouse0) || HasEdge(KeyCode::Mouse1) || HasEdge(KeyCode::Mouse2)) return false;
+  if (HasEdge(KeyCode::Mouse0) || HasEdge(KeyCode::Mouse1) || HasEdge(KeyCode::Mouse2))
+    return false;
   MoveMouse(event.position);
   return true;
 }

@@ -10,7 +10,8 @@ float ParticleRange::Pick() const { return get_isConstant() ? min : Random::Rang
 
 Color Gradient::Evaluate(float time) const {
   if (keys.empty()) return Color::get_white();
-  const auto next = std::ranges::find_if(keys, [&](const GradientKey& key) { return key.time > time; });
+  const auto next =
+      std::ranges::find_if(keys, [&](const GradientKey& key) { return key.time > time; });
   if (next == keys.begin()) return next->color;
   if (next == keys.end()) return keys.back().color;
   const GradientKey& last = *std::prev(next);

@@ -127,7 +127,8 @@ void ParticleSystem::Step(float seconds) {
 
 void ParticleSystem::Move(Particle& particle, float seconds) const {
   const Vector3 gain = gravity * seconds;
-  particle.position += (particle.velocity + gain / 2) * (seconds * Factor(speedOverLifetime, particle));
+  particle.position +=
+      (particle.velocity + gain / 2) * (seconds * Factor(speedOverLifetime, particle));
   particle.velocity += gain;
   particle.age += seconds;
 }

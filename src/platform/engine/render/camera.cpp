@@ -5,7 +5,7 @@
 #include <compare>
 
 #include "base/error.h"
-#include "base/guard.h"
+#include "base/guarded.h"
 #include "base/immortal.h"
 #include "base/scope_exit.h"
 #include "platform/engine/render/camera_pass.h"

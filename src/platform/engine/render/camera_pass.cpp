@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "base/guard.h"
+#include "base/guarded.h"
 #include "base/scope_exit.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/frustum.h"

@@ -19,7 +19,7 @@ class LineRenderer : public Renderer {
   Color endColor = {1, 1, 1, 1};
   bool useWorldSpace = true;  ///< Otherwise the points are local to the object.
 
-  LineRenderer() {  }
+  LineRenderer() {}
 
   int get_positionCount() const { return static_cast<int>(positions_.size()); }
   void set_positionCount(int count);

@@ -57,14 +57,18 @@ int Material::get_passCount() const {
 Color Material::get_color() const { return GetColor(kColor); }
 void Material::set_color(Color color) { SetColor(kColor, color); }
 Ref<Texture> Material::get_mainTexture() const { return GetTexture(kMainTexture); }
-void Material::set_mainTexture(Ref<Texture> texture) { SetTexture(kMainTexture, std::move(texture)); }
+void Material::set_mainTexture(Ref<Texture> texture) {
+  SetTexture(kMainTexture, std::move(texture));
+}
 Vector2 Material::get_mainTextureOffset() const { return GetTextureOffset(kMainTexture); }
 void Material::set_mainTextureOffset(Vector2 offset) { SetTextureOffset(kMainTexture, offset); }
 Vector2 Material::get_mainTextureScale() const { return GetTextureScale(kMainTexture); }
 void Material::set_mainTextureScale(Vector2 scale) { SetTextureScale(kMainTexture, scale); }
 
 bool Material::HasProperty(int id) const { return shader_ && shader_->source().FindProperty(id); }
-bool Material::HasProperty(std::string_view name) const { return HasProperty(FindPropertyId(name)); }
+bool Material::HasProperty(std::string_view name) const {
+  return HasProperty(FindPropertyId(name));
+}
 
 Vector4 Material::GetVector(int id) const {
   if (const Vector4* value = values_.vectors.Find(id)) return *value;
@@ -77,9 +81,13 @@ float Material::GetFloat(std::string_view name) const { return GetVector(name).x
 int Material::GetInt(std::string_view name) const { return base::Truncate(GetFloat(name)); }
 Color Material::GetColor(std::string_view name) const { return GetVector(name); }
 
-void Material::SetVector(std::string_view name, Vector4 value) { SetVector(PropertyId(name), value); }
+void Material::SetVector(std::string_view name, Vector4 value) {
+  SetVector(PropertyId(name), value);
+}
 void Material::SetFloat(std::string_view name, float value) { SetFloat(PropertyId(name), value); }
-void Material::SetInt(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
+void Material::SetInt(std::string_view name, int value) {
+  SetFloat(name, static_cast<float>(value));
+}
 void Material::SetColor(std::string_view name, Color value) { SetColor(PropertyId(name), value); }
 
 void Material::SetMatrix(std::string_view name, const Matrix4x4& value) {

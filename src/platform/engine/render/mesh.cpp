@@ -15,7 +15,8 @@ constexpr int kQuadCorners[] = {0, 1, 2, 2, 3, 0};
 
 template <class T>
 bool HaveSameBytes(std::span<const T> a, std::span<const T> b) {
-  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
+  return a.size() == b.size() &&
+         (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
 }
 
 bool AreTriangles(std::span<const int> indexes, std::size_t vertex_count) {

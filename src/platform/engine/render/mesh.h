@@ -5,13 +5,13 @@
 #include <span>
 #include <vector>
 
+#include "platform/engine/assets/asset.h"
 #include "platform/engine/math/bounds.h"
 #include "platform/engine/math/color.h"
 #include "platform/engine/math/matrix4x4.h"
 #include "platform/engine/math/vector2.h"
 #include "platform/engine/math/vector3.h"
 #include "platform/engine/render/device_slot.h"
-#include "platform/engine/assets/asset.h"
 
 namespace OrvanEngine {
 

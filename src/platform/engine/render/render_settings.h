@@ -20,7 +20,8 @@ class SK_STATIC QualitySettings {
   /// 0 shows each frame at once; anything else waits for the display's refresh.
   static inline int vSyncCount = 1;
 
-  /// The engine draws alike at every level: it is for the scripts to keep, and to choose effects by.
+  /// The engine draws alike at every level: it is for the scripts to keep, and to choose effects
+  /// by.
   static int GetQualityLevel() { return level_; }
   static void SetQualityLevel(int level) { level_ = level; }
 

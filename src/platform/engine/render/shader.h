@@ -2,12 +2,12 @@
 
 #include <string_view>
 
+#include "platform/engine/assets/asset.h"
 #include "platform/engine/math/color.h"
 #include "platform/engine/math/matrix4x4.h"
 #include "platform/engine/math/vector4.h"
 #include "platform/engine/render/device_slot.h"
 #include "platform/engine/render/shader_source.h"
-#include "platform/engine/assets/asset.h"
 
 namespace OrvanEngine {
 

@@ -25,8 +25,9 @@ const Names kBlendFactors = {"Zero",     "One",
                              "DstAlpha", "OneMinusDstAlpha"};
 const Names kComparisons = {"Disabled", "Never",    "Less",         "Equal", "LessEqual",
                             "Greater",  "NotEqual", "GreaterEqual", "Always"};
-const Names kStencilOps = {"Keep",   "Zero",          "Replace",      "IncrementSaturate",
-                           "DecrementSaturate", "Invert", "IncrementWrap", "DecrementWrap"};
+const Names kStencilOps = {
+    "Keep",   "Zero",          "Replace",      "IncrementSaturate", "DecrementSaturate",
+    "Invert", "IncrementWrap", "DecrementWrap"};
 
 /// The words of one directive, taken from left to right.
 class Words {

@@ -23,7 +23,8 @@ Rect Sprite::get_rect() const {
 
 Geometry Sprite::Place(const Matrix4x4& placement, Color tint) const {
   if (!texture_) return {};
-  return {.mesh = &quad(), .object_to_world = placement, .main_texture = texture_.get(), .tint = tint};
+  return {
+      .mesh = &quad(), .object_to_world = placement, .main_texture = texture_.get(), .tint = tint};
 }
 
 const Mesh& Sprite::quad() const {

@@ -13,7 +13,7 @@ class SpriteRenderer : public Renderer {
   bool flipX = false;
   bool flipY = false;
 
-  SpriteRenderer() {  }
+  SpriteRenderer() {}
 
   Bounds get_bounds() override;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/render/device_slot.h"
 #include "platform/engine/assets/asset.h"
+#include "platform/engine/render/device_slot.h"
 
 namespace OrvanEngine {
 

@@ -16,7 +16,8 @@ void SpriteCollectionData::Load(base::ByteView) {
 
 int SpriteCollectionData::GetSpriteIdByName(std::string_view name) const {
   const auto found = std::ranges::find(spriteDefinitions_, name, &SpriteDefinition::name);
-  return found != spriteDefinitions_.end() ? static_cast<int>(found - spriteDefinitions_.begin()) : -1;
+  return found != spriteDefinitions_.end() ? static_cast<int>(found - spriteDefinitions_.begin())
+                                           : -1;
 }
 
 Ref<Sprite> SpriteCollectionData::GetSprite(int id) const {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/guard.h"
+#include "base/guarded.h"
 #include "base/immortal.h"
 #include "base/log.h"
 #include "base/scope_exit.h"
@@ -17,8 +17,12 @@ namespace {
 struct RebuiltEvent : Event<Ref<Font>> {};
 struct LoadedFonts : std::vector<WeakRef<Font>> {};
 
-int EffectiveSize(int size) { return size > 0 ? std::min(size, Font::kMaxSize) : Font::kDefaultSize; }
-bool IsBold(FontStyle style) { return style == FontStyle::Bold || style == FontStyle::BoldAndItalic; }
+int EffectiveSize(int size) {
+  return size > 0 ? std::min(size, Font::kMaxSize) : Font::kDefaultSize;
+}
+bool IsBold(FontStyle style) {
+  return style == FontStyle::Bold || style == FontStyle::BoldAndItalic;
+}
 
 bool IsItalic(FontStyle style) {
   return style == FontStyle::Italic || style == FontStyle::BoldAndItalic;
@@ -128,7 +132,8 @@ bool Font::GetCharacterInfo(char32_t character, CharacterInfo& info, int size,
 
   const auto [x, y, width, height] = glyph->place;
   const auto uv = [&](int u, int v) {
-    return Vector2(static_cast<float>(u) / atlas_->width(), static_cast<float>(v) / atlas_->height());
+    return Vector2(static_cast<float>(u) / atlas_->width(),
+                   static_cast<float>(v) / atlas_->height());
   };
   info = {.advance = glyph->advance,
           .minX = glyph->left,

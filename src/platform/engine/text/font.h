@@ -34,7 +34,8 @@ struct SK_VALUE CharacterInfo {
 /// A typeface whose glyphs are drawn on request into one texture, which grows as it must.
 ///
 /// When the texture grows, or is emptied because it can grow no more, all texture coordinates
-/// handed out so far are stale, and `textureRebuilt` is raised. Its handlers may request characters.
+/// handed out so far are stale, and `textureRebuilt` is raised. Its handlers may request
+/// characters.
 class Font : public Asset {
  public:
   static constexpr int kDefaultSize = 16;  ///< What a size of 0 or less means.

@@ -25,7 +25,8 @@ std::uint32_t EnabledKeywords(const ShaderSource& source, const Material& materi
   std::uint32_t bits = 0;
   for (std::size_t i = 0; i < source.keywords.size(); ++i) {
     const std::string& keyword = source.keywords[i];
-    if (material.IsKeywordEnabled(keyword) || Shader::globals().HasKeyword(keyword)) bits |= 1u << i;
+    if (material.IsKeywordEnabled(keyword) || Shader::globals().HasKeyword(keyword))
+      bits |= 1u << i;
   }
   return bits;
 }

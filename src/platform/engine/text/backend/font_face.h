@@ -29,7 +29,8 @@ class FontFace {
 
   bool Has(char32_t character) const;
 
-  /// Bold and italic are made from the plain outline. Nothing for a glyph that is missing or broken.
+  /// Bold and italic are made from the plain outline. Nothing for a glyph that is missing or
+  /// broken.
   std::optional<GlyphBitmap> Draw(char32_t character, int size, bool bold, bool italic);
 
  private:

@@ -16,14 +16,14 @@ namespace {
 constexpr std::pair<SDL_TouchID, SDL_FingerID> kMouseFinger = {SDL_MOUSE_TOUCHID, 0};
 
 constexpr std::pair<SDL_Keycode, KeyCode> kNamedKeys[] = {
-    {SDLK_AC_BACK, KeyCode::Escape},     {SDLK_KP_ENTER, KeyCode::KeypadEnter},
-    {SDLK_UP, KeyCode::UpArrow},         {SDLK_DOWN, KeyCode::DownArrow},
-    {SDLK_RIGHT, KeyCode::RightArrow},   {SDLK_LEFT, KeyCode::LeftArrow},
-    {SDLK_INSERT, KeyCode::Insert},      {SDLK_HOME, KeyCode::Home},
-    {SDLK_END, KeyCode::End},            {SDLK_PAGEUP, KeyCode::PageUp},
-    {SDLK_PAGEDOWN, KeyCode::PageDown},  {SDLK_RSHIFT, KeyCode::RightShift},
-    {SDLK_LSHIFT, KeyCode::LeftShift},   {SDLK_RCTRL, KeyCode::RightControl},
-    {SDLK_LCTRL, KeyCode::LeftControl},  {SDLK_RALT, KeyCode::RightAlt},
+    {SDLK_AC_BACK, KeyCode::Escape},    {SDLK_KP_ENTER, KeyCode::KeypadEnter},
+    {SDLK_UP, KeyCode::UpArrow},        {SDLK_DOWN, KeyCode::DownArrow},
+    {SDLK_RIGHT, KeyCode::RightArrow},  {SDLK_LEFT, KeyCode::LeftArrow},
+    {SDLK_INSERT, KeyCode::Insert},     {SDLK_HOME, KeyCode::Home},
+    {SDLK_END, KeyCode::End},           {SDLK_PAGEUP, KeyCode::PageUp},
+    {SDLK_PAGEDOWN, KeyCode::PageDown}, {SDLK_RSHIFT, KeyCode::RightShift},
+    {SDLK_LSHIFT, KeyCode::LeftShift},  {SDLK_RCTRL, KeyCode::RightControl},
+    {SDLK_LCTRL, KeyCode::LeftControl}, {SDLK_RALT, KeyCode::RightAlt},
     {SDLK_LALT, KeyCode::LeftAlt},
 };
 
@@ -129,7 +129,8 @@ void Events::OnMouseButton(const SDL_MouseButtonEvent& event) {
     PostTouch(kMouseFinger, {.phase = down ? TouchPhase::Began : TouchPhase::Ended,
                              .position = ToScreen(event.x, event.y)});
   } else if (event.button == SDL_BUTTON_RIGHT || event.button == SDL_BUTTON_MIDDLE) {
-    Input::Post(KeyEvent{event.button == SDL_BUTTON_RIGHT ? KeyCode::Mouse1 : KeyCode::Mouse2, down});
+    Input::Post(
+        KeyEvent{event.button == SDL_BUTTON_RIGHT ? KeyCode::Mouse1 : KeyCode::Mouse2, down});
   }
 }
 
@@ -141,8 +142,9 @@ void Events::OnMouseMotion(const SDL_MouseMotionEvent& event) {
 }
 
 void Events::OnFinger(const SDL_TouchFingerEvent& event, TouchPhase phase) {
-  PostTouch({event.touchId, event.fingerId},
-            {.phase = phase, .position = FractionToScreen(event.x, event.y), .pressure = event.pressure});
+  PostTouch(
+      {event.touchId, event.fingerId},
+      {.phase = phase, .position = FractionToScreen(event.x, event.y), .pressure = event.pressure});
 }
 
 bool Events::PostTouch(Finger finger, TouchEvent event) {

@@ -19,7 +19,9 @@ constexpr int kUsualRefreshRate = 60;
 }
 
 /// SDL falls back on these when it finds no display, and the window would never be seen.
-bool IsInvisible(std::string_view driver) { return driver == kOffscreenDriver || driver == "dummy"; }
+bool IsInvisible(std::string_view driver) {
+  return driver == kOffscreenDriver || driver == "dummy";
+}
 
 }  // namespace
 
@@ -52,9 +54,9 @@ Surface::Surface(const WindowOptions& options)
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // The screen's own target has the depths.
 
-  window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                 SDL_WINDOWPOS_CENTERED, width, height,
-                                 SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  window_.reset(SDL_CreateWindow(
+      options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) FailNoGl();
   context_.reset(SDL_GL_CreateContext(window_.get()));
   if (!context_) FailNoGl();

@@ -35,7 +35,8 @@ class Surface {
   bool headless_;
   Video video_;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_ = {nullptr, &SDL_DestroyWindow};
-  std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context_ = {nullptr, &SDL_GL_DeleteContext};
+  std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context_ = {nullptr,
+                                                                     &SDL_GL_DeleteContext};
   bool fullscreen_ = false;
   int swap_interval_ = -1;
 };
