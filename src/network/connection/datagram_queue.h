@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "base/bytes.h"
-#include "network/kcp/ring.h"
+#include "base/ring.h"
 
 namespace client::VYN_NET_LIB {
 
@@ -13,7 +13,7 @@ class DatagramQueue {
   /// What a UDP datagram can carry over IPv4.
   static constexpr std::size_t kLargestDatagram = 65'507;
 
-  bool empty() const { return datagrams_.size() == 0; }
+  bool empty() const { return datagrams_.empty(); }
   base::ByteView front() const { return datagrams_[0]; }
 
   void Append(base::ByteView packet) {
@@ -30,7 +30,7 @@ class DatagramQueue {
  private:
   base::Bytes& back() { return datagrams_[datagrams_.size() - 1]; }
 
-  kcp::Ring<base::Bytes> datagrams_;
+  base::Ring<base::Bytes> datagrams_;
 };
 
 }  // namespace client::VYN_NET_LIB

@@ -5,7 +5,7 @@
 
 #include "base/bytes.h"
 #include "base/function_ref.h"
-#include "network/kcp/ring.h"
+#include "base/ring.h"
 #include "network/kcp/segment.h"
 
 namespace kcp {
@@ -57,7 +57,7 @@ class SendWindow {
   int interval_;
   int fast_resend_;
 
-  Ring<Segment> segments_;  // Segment i has the sequence number first_ + i.
+  base::Ring<Segment> segments_;  // Segment i has the sequence number first_ + i.
   std::uint32_t first_ = 0;
   std::size_t sent_ = 0;  // Segments at the front that have gone out at least once.
 

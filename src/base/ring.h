@@ -4,13 +4,14 @@
 #include <cstddef>
 #include <vector>
 
-namespace kcp {
+namespace base {
 
 /// A queue that can be indexed, and that reuses its elements along with the memory they own.
 template <class T>
 class Ring {
  public:
   std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
 
   /// Counts from the front.
   T& operator[](std::size_t index) { return slots_[(front_ + index) & (slots_.size() - 1)]; }
@@ -41,4 +42,4 @@ class Ring {
   std::size_t size_ = 0;
 };
 
-}  // namespace kcp
+}  // namespace base
