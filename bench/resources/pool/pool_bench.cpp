@@ -8,8 +8,9 @@
 namespace client {
 
 SK_BENCHMARK(PoolTakeAndReturn) {
-  const test::TestPack pack(test::Sources{{"Effects/Battle/HitSpark.prefab.json",
-                              R"({"name": "Spark", "children": [{"name": "Glow"}]})"}});
+  const test::TestPack pack(
+      test::Sources{{"Effects/Battle/HitSpark.prefab.json",
+                     R"({"name": "Spark", "children": [{"name": "Glow"}]})"}});
   ObjCacheMgr& pool = ObjCacheMgr::Instance();
   std::array<Handle<OrvanEngine::GameObject>, 100> taken;
   bench::ReportAllocations("pool: taking and returning 100 instances", [&] {

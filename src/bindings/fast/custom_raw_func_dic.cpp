@@ -4,6 +4,7 @@ namespace client {
 
 FastBindings CustomRawFuncDic::GetRawFuncDic() {
   FastBindings table;
+  AddBattleWorldEntries(table);
   AddEngineEntries(table);
   return table;
 }

@@ -18,6 +18,7 @@ class CustomRawFuncDic {
 };
 
 // The families, each in a file of its own.
+void AddBattleWorldEntries(FastBindings& table);
 void AddEngineEntries(FastBindings& table);
 
 /// Reports a missing target through the scripts' own log, which adds where they were.

@@ -36,7 +36,7 @@ class ReceiveWindow {
   void ExtendOrderedRun();
 
   std::size_t capacity_;
-  base::Ring<Slot> slots_;         // Slot i is for the sequence number first_ + i.
+  base::Ring<Slot> slots_;   // Slot i is for the sequence number first_ + i.
   std::uint32_t first_ = 0;  // The oldest segment that has not been read.
   std::size_t ordered_ = 0;  // Filled slots at the front, up to the capacity.
 };

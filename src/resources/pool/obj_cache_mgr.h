@@ -74,7 +74,7 @@ class ObjCacheMgr : public Singleton<ObjCacheMgr> {
                                               std::string_view path);
   void DestroyAvatars();
 
-  base::TextMap<IdleList> mGameObjectMap;                      // By path.
+  base::TextMap<IdleList> mGameObjectMap;                     // By path.
   std::unordered_map<base::ObjectId, Origin> mObjResPathMap;  // Every instance made.
   std::vector<Ref<ListedAvatar>> mAvatarList;
   std::vector<Ref<OrvanEngine::Object>> mUnUsedRes;

@@ -42,9 +42,7 @@ class ObjCacheMgrTest : public test::EngineTest {
     return unit;
   }
 
-  static std::size_t CountObjects() {
-    return GameObject::FindObjectsOfType<Transform>().size();
-  }
+  static std::size_t CountObjects() { return GameObject::FindObjectsOfType<Transform>().size(); }
 
   test::TestPack pack{{{"Box.prefab.json", R"({"name": "Box"})"},
                        {"Spark.prefab.json", R"({"components": [{"class": "RecyclesItself"}]})"},

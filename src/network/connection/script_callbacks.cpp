@@ -1,0 +1,29 @@
+#include "network/connection/script_callbacks.h"
+
+#include <chrono>
+
+#include "platform/engine/scene/time.h"
+
+namespace client {
+
+using namespace VYN_NET_LIB;
+
+CNetStreamReader::Handler ScriptMessageHandler() {
+  return [handle = LuaRef::Global("ClientHandleMsg").Get("Handle")](int id, base::ByteView body) {
+    handle.Call(id, PinnedBytes(body), static_cast<int>(body.size()));
+  };
+}
+
+void ScriptConnectionHost::ListenNetwork(const std::string& name, EClientNetWorkState state,
+                                         const std::string& ip, int port) {
+  listen_network_.Call(name, state, ip, port);
+}
+
+float ScriptConnectionHost::DeltaTime() const { return OrvanEngine::Time::get_deltaTime(); }
+
+std::uint32_t ScriptConnectionHost::IClock() const {
+  using namespace std::chrono;
+  return static_cast<std::uint32_t>(system_clock::now().time_since_epoch() / milliseconds(1));
+}
+
+}  // namespace client

@@ -1,0 +1,144 @@
+#include "../scripted_network_test.h"
+#include "network/battle/client_handle_message.h"
+#include "network/connection/net_work_global.h"
+#include "platform/android/java_runtime.h"
+#include "resources/device/plugin_tool.h"
+#include "support/resources/test_device.h"
+
+namespace client {
+namespace {
+
+using test::ClientFrame;
+using test::ServerFrame;
+using test::Words;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+using testing::StartsWith;
+
+using LuaNetworkTest = ScriptedNetworkTest;
+
+TEST_F(LuaNetworkTest, ScriptsSendEachKindOfMessageOnEitherTcpConnection) {
+  for (const std::string name : {"Player", "Battle"}) {
+    vm.SetGlobal("name", name);
+    vm.Run("function Call(what, ...) return LuaNetwork[name .. what](...) end");
+    EXPECT_FALSE(vm.Eval<bool>("Call('SendNetEmptyMessage', 9)"));
+
+    Connect(name);
+    vm.Run(R"lua(
+      Call("SetSocketSendNoDeley", true)
+      assert(Call("SendNetMessage", 1, Buffer.New("hello"), 4))
+      assert(Call("SendCastNetMessage", 2, 77, Buffer.New("x"), 1))
+      assert(Call("SendNetEmptyMessage", 3))
+      assert(Call("SendNetMessage", 4, 12345, 10))
+      assert(not Call("SendNetMessage", 5, Buffer.New("short"), 6))
+      assert(not Call("SendCastNetMessage", 5, 0, Buffer.New("short"), -1))
+    )lua");
+    EXPECT_THAT(log.TakeErrors(), SizeIs(2));
+    LuaNetwork::SendByteThisFrame();
+    EXPECT_THAT(test::ParseClientFrames(server.Read(4 * 16 + 9)),
+                ElementsAre(ClientFrame{1, 0, "hell"}, ClientFrame{2, 1, Words({77}) + "x"},
+                            ClientFrame{3, 2, ""}, ClientFrame{4, 3, ""}));
+
+    vm.Run("Call('DisConnect')");
+    EXPECT_TRUE(server.SeesClose());
+  }
+}
+
+TEST_F(LuaNetworkTest, ScriptsGetBodiesForOneCallAndThenTheReport) {
+  Connect("Player");
+  vm.Run("function OnMessage(id) LuaNetwork.Update() assert(id ~= 2, 'a faulty handler') end");
+  server.Write(ServerFrame(1) + ServerFrame(2, "lost") + ServerFrame(3, "body"));
+  server.Hangup();
+  Await("#notes == 3");
+
+  EXPECT_THAT(TakeNotes(), ElementsAre("1 ", "3 body", "Player 4 127.0.0.1 true"));
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("a faulty handler")));
+  EXPECT_NE(vm.ErrorOf("Buffer.Copy(last_address, 4)"), "");
+}
+
+TEST_F(LuaNetworkTest, AHandlerMayPublishTheLibraryAnew) {
+  Connect("Player");
+  LuaWrapper::RegisterToLua(vm.lua(), "Host", {{"Republish", [](lua_State* state) {
+                                                  LuaNetwork::RegisterToLua(LuaState(state));
+                                                  return 0;
+                                                }}});
+  vm.Run("OnMessage = Host.Republish");
+  server.Write(ServerFrame(1, "safe"));
+  Await("#notes == 1");
+  EXPECT_THAT(TakeNotes(), ElementsAre("1 safe"));
+  EXPECT_TRUE(server.SeesClose());
+}
+
+TEST_F(LuaNetworkTest, OnlyAOneSelectsUdpAndItsMessagesWaitForTheHandshake) {
+  ASSERT_TRUE(vm.Eval<bool>("LuaNetwork.BattleConnect('127.0.0.1', port, 2)"));
+  server.Accept();
+
+  test::UdpServer udp;
+  vm.SetGlobal("port", udp.port());
+  vm.Run(R"lua(
+    assert(LuaNetwork.BattleConnect("127.0.0.1", port, 1))
+    assert(LuaNetwork.BattleSendNetEmptyMessage(7))
+  )lua");
+  const auto next_datagram = [&] {
+    std::optional<std::string> datagram;
+    EXPECT_TRUE(test::WaitUntil([&] {
+      Await("true");
+      return (datagram = udp.TryReceive()).has_value();
+    }));
+    return datagram.value_or("");
+  };
+  const VYN_NET_LIB::HandshakeFlags flags;
+  EXPECT_EQ(next_datagram(), Words({flags.CONNECTFLAG}));
+  udp.Send(Words({flags.RECONNECTFLAG, 1, 5}));
+
+  kcp::Conversation peer(5, [](base::ByteView) {});
+  base::Bytes message;
+  while (!peer.Receive(message) && !HasFailure()) peer.Input(base::AsBytes(next_datagram()), 0);
+  EXPECT_THAT(test::ParseClientFrames(base::AsText(message)), ElementsAre(ClientFrame{7, 0, ""}));
+  Await("#notes == 1");
+  EXPECT_THAT(TakeNotes(), ElementsAre("101000 4"));
+}
+
+TEST_F(LuaNetworkTest, NamesGoThroughTheDevicesResolver) {
+  const test::TestDevice device;
+  OrvanEngine::JavaRuntime::Define("com.tencent.msdk.dns.MSDKDnsResolver")
+      .Method("getAddrByName", [](std::string name) -> std::string {
+        if (name == "broken") base::Fail("The resolver is down");
+        return name == "lobby" ? "127.0.0.1" : name == "nonsense" ? "no address" : "0";
+      });
+  PluginTool::SharedInstance()->InitHttpDnsIp("", false, 0);
+
+  for (const auto* arguments :
+       {"'unknown', port, 'lobby'", "'127.0.0.1', port, 'unknown'", "'lobby', port, 'broken'"}) {
+    ASSERT_TRUE(vm.Eval<bool>(fmt::format("LuaNetwork.PlayerConnect({})", arguments)));
+    server.Accept();
+    vm.Run("LuaNetwork.PlayerDisConnect()");
+  }
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("dns gethostentry error!")));
+  EXPECT_EQ(CNetWorkGlobal::Hostname2ip("0:0::1"), "::1");
+
+  EXPECT_FALSE(vm.Eval<bool>("LuaNetwork.PlayerConnect('unknown', port, '')"));
+  EXPECT_FALSE(vm.Eval<bool>("LuaNetwork.BattleConnect('unknown', port, 1)"));
+  EXPECT_FALSE(vm.Eval<bool>("LuaNetwork.BattleConnect('nonsense', port, 1)"));
+}
+
+TEST_F(LuaNetworkTest, APingReplyIsTimedOnArrival) {
+  Connect("Player");
+  PingManager::Instance().SendPing();
+  RunFrames(1, 0.04);
+  server.Write(ServerFrame(104003));
+  EXPECT_TRUE(test::WaitUntil([] { return PingManager::Instance().arrival_ping() == 40; }));
+}
+
+TEST_F(LuaNetworkTest, TheHandlerTableServesItsElevenIds) {
+  CClientHandleMessage table(*LuaNetwork::Net);
+  std::string got;
+  table.m_HandleMap[10] = [&](const auto& message) { got = base::AsText(message.m_DataMsg); };
+  for (const int id : {-1, 0, 10, 11}) table.OnClientHandleMessage(id, base::AsBytes("body"));
+  EXPECT_EQ(got, "body");
+  EXPECT_THAT(log.TakeErrors(), ElementsAre("This Message could not be processed :0"));
+}
+
+}  // namespace
+}  // namespace client
