@@ -1,0 +1,85 @@
+#include "app/run.h"
+
+#include <csignal>
+
+#include "app/wiring.h"
+#include "base/file.h"
+#include "base/scope_exit.h"
+#include "base/settings.h"
+#include "base/worker.h"
+#include "platform/android/desktop/desktop_activity.h"
+#include "platform/engine/assets/asset_bundle.h"
+#include "platform/engine/audio/audio_output.h"
+#include "platform/engine/scene/application.h"
+#include "platform/engine/scene/frame_loop.h"
+
+namespace client {
+namespace {
+
+using namespace OrvanEngine;
+
+constexpr char kFirstScene[] = "Start";
+
+volatile std::sig_atomic_t interrupted = 0;
+
+/// The first signal asks for an orderly end. A second one, for a script that hangs, is the end.
+void CatchSignals() {
+  struct sigaction action {};
+  action.sa_handler = [](int) { interrupted = 1; };
+  action.sa_flags = SA_RESETHAND | SA_RESTART;
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+  std::signal(SIGPIPE, SIG_IGN);
+}
+
+bool HoldsPack(const std::string& folder) {
+  return base::FileExists(folder + "/data") && base::FileExists(folder + "/index");
+}
+
+void CheckPackage(const std::string& assets, const Options& options) {
+  if (!base::FileExists(assets + "/scenes")) {
+    base::Fail("{} is no package: it has no assets/scenes", options.package);
+  }
+  if (!HoldsPack(assets + "/temp") && !HoldsPack(options.data)) {
+    base::Fail("There is no pack, neither in {}/temp nor in {}", assets, options.data);
+  }
+}
+
+void Play(Window& window, const Options& options) {
+  for (int frame = 1;; ++frame) {
+    window.RunFrame();
+    if (interrupted || Application::is_quitting() || frame == options.frames) break;
+    window.WaitForNextFrame();
+  }
+  if (!options.screenshot.empty()) window.SaveScreenshot(options.screenshot);
+}
+
+}  // namespace
+
+int Run(const Options& options) {
+  const std::string assets = options.package + "/assets";
+  CheckPackage(assets, options);
+  CatchSignals();
+  base::Settings::Load(assets + "/settings.json");
+  base::MakeParentFolders(options.data + "/");
+  Application::SetFolders(options.package, options.data);
+
+  const DesktopActivity activity;
+  Window window(options.window);
+  if (!options.window.headless) AudioOutput::Select(AudioOutput::Kind::kSpeakers);
+  WireSubsystems();
+  const base::ScopeExit shut_down([] {
+    FrameLoop::Shutdown();
+    base::StopWorkers();
+    AssetBundle::UnloadAll(true);
+    AudioOutput::Select(AudioOutput::Kind::kSilent);
+  });
+
+  if (!AssetBundle::LoadFromFile(assets + "/scenes")) return EXIT_FAILURE;
+  if (SceneManager::LoadSceneAsync(kFirstScene)->get_isDone())
+    return EXIT_FAILURE;  // It is missing.
+  Play(window, options);
+  return Application::exit_status();
+}
+
+}  // namespace client
