@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "base/host_object.h"
 
 namespace client {
@@ -13,8 +11,6 @@ class ListedAvatar : public HostObject {
 
   /// The step of each rendered battle frame.
   virtual void RenderUpdate() = 0;
-
-  virtual void SetShaderPassEnabled(const std::string& pass, bool enabled) = 0;
 
   /// Leaves the list. Unless its animation is to end it, it also gives its object back to the pool.
   virtual void Destroy(bool isDestroyByAni) = 0;

@@ -150,11 +150,4 @@ void ObjCacheMgr::OnUpdateAvatar() {
   }
 }
 
-void ObjCacheMgr::SetShaderPassEnabled(const std::string& pass, bool enabled) {
-  for (std::size_t i = 0; i < mAvatarList.size(); ++i) {
-    const Ref<ListedAvatar> avatar = mAvatarList[i];
-    avatar->SetShaderPassEnabled(pass, enabled);
-  }
-}
-
 }  // namespace client

@@ -49,10 +49,9 @@ class ObjCacheMgr : public Singleton<ObjCacheMgr> {
   void OnCreateAvatar(Ref<ListedAvatar> avatar);
   void OnDestoryAvatar(Ref<ListedAvatar> avatar);
 
-  /// These call every avatar, in the order of the list. When one leaves it meanwhile, the avatar
+  /// Updates every avatar, in the order of the list. When one leaves it meanwhile, the avatar
   /// that moves up into the present place misses its turn.
   void OnUpdateAvatar();
-  void SetShaderPassEnabled(const std::string& pass, bool enabled);
 
   SK_HOST_SECTION;
 

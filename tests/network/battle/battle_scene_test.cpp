@@ -16,7 +16,6 @@ using testing::IsEmpty;
 
 struct NotingAvatar : ListedAvatar {
   void RenderUpdate() override { LuaRef::Global("Note").Call("avatar"); }
-  void SetShaderPassEnabled(const std::string&, bool) override {}
   void Destroy(bool) override {}
 };
 

@@ -17,7 +17,6 @@ struct Unit : ListedAvatar {
     ++updates;
     if (leaves_in_update) Destroy(false);
   }
-  void SetShaderPassEnabled(const std::string& name, bool) override { pass = name; }
   void Destroy(bool) override {
     ObjCacheMgr::Instance().OnDestoryAvatar(this);
     ObjCacheMgr::Instance().RecycleGameObject(model);
@@ -26,7 +25,6 @@ struct Unit : ListedAvatar {
   Handle<GameObject> model = ObjCacheMgr::Instance().GetGameObject("Box");
   bool leaves_in_update = false;
   int updates = 0;
-  std::string pass;
 };
 
 class ObjCacheMgrTest : public test::EngineTest {
@@ -129,9 +127,6 @@ TEST_F(ObjCacheMgrTest, ClearEndsTheAvatarsAndLeavesTheirModelsActiveOrDestroysT
 TEST_F(ObjCacheMgrTest, AnAvatarMayLeaveTheListDuringItsUpdate) {
   const Handle<Unit> first = AddUnit(), last = AddUnit();
   last->leaves_in_update = true;
-  pool.SetShaderPassEnabled("Outline", true);
-  EXPECT_EQ(last->pass, "Outline");
-
   pool.OnUpdateAvatar();
   pool.OnUpdateAvatar();
   EXPECT_FALSE(last);
