@@ -7,10 +7,18 @@
 #include "network/connection/lua_network.h"
 #include "network/ping/ping_manager.h"
 #include "network/records/lua_record_file.h"
+#include "resources/device/plugin_tool.h"
+#include "resources/http/http_down_load.h"
+#include "resources/loader/res_loader.h"
+#include "resources/log/qv_debug.h"
 #include "resources/scenes/scene_loader.h"
+#include "resources/settings/game_settings.h"
+#include "resources/update/update_init_controller.h"
 #include "script-host/driver/global_update.h"
 #include "script-host/vm/lua_init_ctr.h"
+#include "script-host/vm/lua_instance.h"
 #include "script-host/vm/register_lua_wrapper.h"
+#include "ui/common/vexa_tools.h"
 
 namespace client {
 namespace {
@@ -29,6 +37,29 @@ void WireGameLibraries() {
   };
 }
 
+void WireStartUp() {
+  UpdateInitController::instantiate = [](const std::string& path) {
+    return VEXATools::AddChild(nullptr,
+                               ResLoader::Load<OrvanEngine::GameObject>("UI/Prefab/" + path));
+  };
+  LuaInitCtr::setup.data_folder = [] {
+    return PluginTool::SharedInstance()->get_PersisitentDataPath();
+  };
+
+  DriverServices& driver = GlobalUpdate::services();
+  driver.load_bundle = &ResLoader::ServeBundleNode;
+  driver.open_resources.Add(&ResLoader::InitData);
+  driver.open_resources.Add(&ResLoader::Init);
+  driver.vm_started.Add([] { GameSettings::Instance().Init(); });
+  driver.vm_started.Add([] { UpdateInitController::DoString(LuaInstance::instance().Get()); });
+  driver.set_log_switch.Add([](bool on) { QVDebug::IsShowLog = on; });
+  driver.is_notch_unsettled = [] {
+    return PluginTool::SharedInstance()->GetHasNotch() &&
+           GameSettings::Instance().GetPlayerPrefScreenType() < 0;
+  };
+  driver.assume_notch.Add([] { GameSettings::Instance().SetScreenType(1, false); });
+}
+
 void WireDriver() {
   DriverServices& driver = GlobalUpdate::services();
   driver.load_scene.Add([](const std::string& name) { SceneLoader::Instance().LoadScene(name); });
@@ -36,6 +67,7 @@ void WireDriver() {
   driver.update.Add([] { PingManager::Instance().UpdatePingServer(); });
   driver.update.Add(&LuaNetwork::Update);
   driver.late_update.Add(&LuaNetwork::SendByteThisFrame);
+  driver.late_update.Add([] { HttpDownLoad::Instance().Update(); });
 }
 
 }  // namespace
@@ -46,6 +78,7 @@ void WireSubsystems() {
 
   WireBindings();
   WireGameLibraries();
+  WireStartUp();
   WireDriver();
 }
 

@@ -3,6 +3,7 @@
 #include "base/crypto/digest.h"
 #include "base/log.h"
 #include "base/text.h"
+#include "platform/engine/input/input.h"
 
 using namespace OrvanEngine;
 
@@ -64,6 +65,8 @@ JavaString PluginTool::GetLastIntentParam() const {
 void PluginTool::QVCustomer(const std::string& json) const {
   JavaObject::New("com.qv.service.CustomerService").Call("OrvanCallService", json);
 }
+
+bool PluginTool::Support3DTouch() const { return Input::get_touchPressureSupported(); }
 
 void PluginTool::RequestPhonePermission() const {
   base::LogError("RequestPhoneStatePermission");

@@ -79,6 +79,7 @@ class PluginTool : public HostObject {
   // The device
 
   bool GetHasNotch() const { return Ask(false, "hasNotchInScreen"); }
+  bool Support3DTouch() const;
   /// From 0 to 1.
   float GetBatteryLevel() const { return Ask(100, "GetBatteryInfo") / 100.f; }
   bool GetBatteryState() const { return Ask(false, "GetBatteryState"); }

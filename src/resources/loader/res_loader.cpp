@@ -6,6 +6,7 @@
 #include "base/immortal.h"
 #include "platform/core/pack/auther_file.h"
 #include "platform/engine/assets/resources.h"
+#include "platform/engine/sprites2d/sprite_collection_data.h"
 #include "resources/device/plugin_tool.h"
 #include "resources/loader/res_loader_state.h"
 #include "resources/log/qv_debug.h"
@@ -91,6 +92,10 @@ Ref<Object> ResLoader::Load(const std::string& name) {
 
 Ref<Object> ResLoader::Load(const std::string& path, const Ref<base::Type>&) {
   return Load(base::ReplaceAll(path, "\\", "/"));
+}
+
+Ref<SpriteCollectionData> ResLoader::LoadCollectionData(const std::string& path) {
+  return Load<SpriteCollectionData>(path);
 }
 
 Ref<Object> ResLoader::LoadAsset(const std::string& path) {

@@ -8,6 +8,10 @@
 #include "platform/engine/scene/routine.h"
 #include "script-host/driver/load_bundle_node.h"
 
+namespace OrvanEngine {
+class SpriteCollectionData;
+}
+
 namespace client {
 
 /// Gets assets, scenes, shaders and raw files out of the pack.
@@ -76,6 +80,9 @@ class SK_STATIC ResLoader {
   static Ref<OrvanEngine::Object> Load(const std::string& path, const Ref<base::Type>& type);
   static void LoadNoReturn(const std::string& name) { Load(name); }
   static Ref<OrvanEngine::Object> LoadBundleFile(const std::string& path) { return Load(path); }
+
+  /// Empty for an asset of another class, too.
+  static Ref<OrvanEngine::SpriteCollectionData> LoadCollectionData(const std::string& path);
 
   /// A shader of the resident bundle, by its path without the extension. Logs nothing.
   static Ref<OrvanEngine::Object> LoadAsset(const std::string& path);

@@ -22,7 +22,6 @@ class QVThreadCopyFile {
   std::string get_CopyErrorCallback() const { return job_->failed ? copyErrorCallback : ""; }
 
   float get_Progress() const { return job_->progress; }
-  void set_Progress(float progress) { job_->progress = progress; }
 
   /// Starts copying `file` into the folder `destPath`, which must exist. A file of the same name
   /// there is replaced only by a whole copy.

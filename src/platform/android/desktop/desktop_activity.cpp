@@ -6,6 +6,7 @@
 #include "platform/android/desktop/network_classes.h"
 #include "platform/android/java_bridge.h"
 #include "platform/android/java_runtime.h"
+#include "platform/engine/render/screen.h"
 
 namespace OrvanEngine {
 namespace {
@@ -17,10 +18,20 @@ void DefineActivity() {
       .Answer("getApplicationContext", JavaObject::Of("android.content.Context"));
 }
 
+/// The way from the activity to the part of the window that a keyboard leaves free: all of it.
+void DefineWindow() {
+  constexpr std::string_view kViewClass = "android.view.View";
+  JavaRuntime::Define(DesktopActivity::kClass).Field("mOrvanPlayer", JavaObject::Of(kPlayerClass));
+  JavaRuntime::Define(kPlayerClass).Answer("getView", JavaObject::Of(kViewClass));
+  JavaRuntime::Define(kViewClass).Accept({"getWindowVisibleDisplayFrame"});
+  JavaRuntime::Define("android.graphics.Rect").Method("height", Screen::get_height);
+}
+
 }  // namespace
 
 DesktopActivity::DesktopActivity() {
   DefineActivity();
+  DefineWindow();
   DefineDeviceClasses();
   DefineNetworkClasses();
 }

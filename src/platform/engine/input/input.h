@@ -69,6 +69,9 @@ class SK_STATIC Input {
   static Vector2 get_compositionCursorPos();
   static void set_compositionCursorPos(Vector2 position);
 
+  /// A touch carries whatever pressure its device reports, but nothing says that it measures any.
+  static bool get_touchPressureSupported() { return false; }
+
   static Ref<Gyroscope> get_gyro();
 
   SK_HOST_SECTION;

@@ -1,5 +1,7 @@
 #include "platform/engine/scene/system_info.h"
 
+#include <fstream>
+
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -17,6 +19,12 @@ utsname SystemNames() {
 std::string SystemInfo::get_operatingSystem() {
   const utsname names = SystemNames();
   return std::string(names.sysname) + " " + names.release;
+}
+
+std::string SystemInfo::get_deviceModel() {
+  std::string name;
+  std::getline(std::ifstream("/sys/devices/virtual/dmi/id/product_name"), name);
+  return name.empty() ? "Desktop" : name;
 }
 
 std::string SystemInfo::get_processorType() { return SystemNames().machine; }

@@ -12,6 +12,9 @@ class SK_STATIC SystemInfo {
   /// The system's name and release.
   static std::string get_operatingSystem();
 
+  /// The product name that the firmware gives, or "Desktop".
+  static std::string get_deviceModel();
+
   /// The processor architecture, as "aarch64".
   static std::string get_processorType();
   static int get_processorCount();

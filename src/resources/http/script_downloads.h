@@ -1,0 +1,84 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "script-host/behaviours/lua_behaviour.h"
+
+// What the components that download for a script have in common.
+
+namespace client {
+
+class QVHttpRequest;
+
+/// The script that hears of some work. Missing functions are skipped, and so is a behaviour that
+/// has gone.
+class ScriptListener {
+ public:
+  /// Functions of the behaviour's object table, which get that table as self.
+  static ScriptListener ObjectOf(Handle<LuaBehaviour> behaviour) { return {behaviour, true}; }
+
+  /// Functions of the behaviour's script class, without self.
+  static ScriptListener ClassOf(Handle<LuaBehaviour> behaviour) { return {behaviour, false}; }
+
+  template <class... Args>
+  void Call(const std::string& function, const Args&... args) const {
+    if (!behaviour_) return;
+    if (with_self_) {
+      behaviour_->Object_ref().CallMethod(function, args...);
+    } else {
+      behaviour_->Class_ref().CallStatic(function, args...);
+    }
+  }
+
+  /// A callback that passes its text to the function.
+  auto Callback(std::string function) const {
+    return [listener = *this, function](const std::string& text) { listener.Call(function, text); };
+  }
+
+ private:
+  ScriptListener(Handle<LuaBehaviour> behaviour, bool with_self)
+      : behaviour_(behaviour), with_self_(with_self) {}
+
+  Handle<LuaBehaviour> behaviour_;
+  bool with_self_;
+};
+
+/// One download at a time, reported to a script. A new one aborts the one before, and may be
+/// started from within its callbacks.
+class DownloadSlot {
+ public:
+  enum class SK_HOST_ONLY Transport { kAny, kHttpsOnly };
+
+  /// The names of script functions.
+  struct TextFunctions {
+    std::string end;    ///< (text)
+    std::string error;  ///< (error text)
+  };
+  struct FileFunctions {
+    std::string begin;        ///< (MiB there already, MiB to come); waits for Confirm.
+    std::string progress;     ///< (fraction)
+    std::string end;          ///< ("")
+    std::string error;        ///< (error text)
+    std::string unreachable;  ///< (""), before StartFile returns.
+  };
+
+  /// A time-out, in milliseconds, below 1 means the default.
+  void StartText(const std::string& url, ScriptListener listener, const TextFunctions& functions,
+                 Transport transport, int timeout = 0);
+
+  /// Blocks while it finds out whether the URL answers.
+  void StartFile(const std::string& url, const std::string& path, const std::string& size_file,
+                 ScriptListener listener, const FileFunctions& functions, Transport transport);
+
+  void Confirm() const;
+  void Poll() const;
+  void Abort();
+
+ private:
+  void Replace(std::shared_ptr<QVHttpRequest> request, Transport transport);
+
+  std::shared_ptr<QVHttpRequest> request_;
+};
+
+}  // namespace client

@@ -1,0 +1,160 @@
+// From the scene's start to a running update script.
+
+#include "resources/update/update_init_controller.h"
+
+#include "base/file.h"
+#include "base/log.h"
+#include "platform/engine/render/screen.h"
+#include "platform/engine/scene/application.h"
+#include "platform/engine/web/web_request.h"
+#include "resources/device/plugin_tool.h"
+#include "resources/loader/res_loader.h"
+#include "resources/update/client_version.h"
+#include "script-host/vm/lua_init_ctr.h"
+#include "script-host/vm/lua_instance.h"
+
+using namespace OrvanEngine;
+
+namespace client {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr char kVersionFile[] = "ClientVersion.txt";
+constexpr char kBackupIndex[] = "index1";
+constexpr char kPackCopyFolder[] = "temp/";
+constexpr char kUpdateTemplate[] = "Update/UpdateControl";
+
+const std::string& DataFolder() { return PluginTool::SharedInstance()->get_PersisitentDataPath(); }
+
+void DestroyObjects(std::initializer_list<std::string_view> names) {
+  for (const std::string_view name : names) Object::Destroy(GameObject::Find(name));
+}
+
+}  // namespace
+
+void UpdateInitController::Awake() {
+  DestroyObjects({"NeverDestroyObj", "HeadPortraitController", "PlatformSDKObj"});
+  Screen::set_sleepTimeout(Screen::kNeverSleep);
+  Application::set_targetFrameRate(kFramesPerSecond);
+}
+
+void UpdateInitController::Start() {
+  const Ref<PluginTool> device = PluginTool::SharedInstance();
+  if (!device->Init()) base::LogError("PluginTool Init error!");
+  StartCoroutine(ReadConfiguration());
+  GetServiceInfo();
+  GetPrivacyInfo();
+  GetUserInfo();
+  device->SetEnterGame();
+}
+
+void UpdateInitController::OnDestroy() {
+  for (DownloadSlot* slot : {&httRequest, &httRequestXml, &httRequestUpNoticeXml}) slot->Abort();
+  DestroyObjects({"PlatformSDKObj", "HeadPortraitController"});
+  ResLoader::Close();
+}
+
+void UpdateInitController::GetServiceInfo() {
+  StartCoroutine(EasyDownload("service", PluginTool::serviceCfg));
+}
+
+void UpdateInitController::GetPrivacyInfo() {
+  StartCoroutine(EasyDownload("privacy", PluginTool::privacyCfg));
+}
+
+void UpdateInitController::GetUserInfo() {
+  StartCoroutine(EasyDownload("userinfo", PluginTool::userInfoCfg));
+}
+
+/// Reads a text of the package into a static, which stays as it is when that fails.
+Routine UpdateInitController::EasyDownload(std::string name, std::string& text) {
+  const Ref<WebRequest> request =
+      WebRequest::Get(Application::get_streamingAssetsPath() + '/' + name);
+  co_await request;
+  if (request->get_error()) {
+    base::LogMessage("www error {}", request->get_url());
+  } else {
+    text = request->get_text();
+  }
+}
+
+Routine UpdateInitController::ReadConfiguration() {
+  co_await StartCoroutine(EasyDownload("platformconfig", platformCfg));
+  co_await StartCoroutine(EasyDownload("gameidconfig", gameIDCfg));
+  try {
+    CheckFirstEnterGame();
+  } catch (const std::exception& failure) {
+    base::LogError("{}", failure.what());
+    Application::QuitWithStatus(EXIT_FAILURE);
+  }
+}
+
+void UpdateInitController::CheckFirstEnterGame() {
+  const std::optional<std::string> platformVersion = AnalysisPlatformCfg(platformCfg);
+  if (!platformVersion) {
+    base::Fail(
+        R"(The package has no readable version: assets/platformconfig needs a line such as GameDefine_version = "1.0.0")");
+  }
+  if (DataFolder().empty()) base::Fail("persisitentDataPath  is null");
+
+  PlayMovice();
+  if (CompareVersion(GetClientVersion(DataFolder() + kVersionFile), *platformVersion) ||
+      ExistsBackupIndex()) {
+    FirstUnzip();
+  } else {
+    StartLua(false);
+  }
+}
+
+void UpdateInitController::PlayMovice() { playCG = false; }
+
+bool UpdateInitController::ExistsBackupIndex() {
+  if (!base::FileExists(DataFolder() + kBackupIndex)) return false;
+  DeleteFile(DataFolder() + kVersionFile);
+  DeleteFile(DataFolder() + kBackupIndex);
+  return true;
+}
+
+void UpdateInitController::FirstUnzip() {
+  base::MakeParentFolders(DataFolder());
+  bool copied = true;
+  for (const std::string file : {"data", "index", "fragment"}) {
+    copied &= PluginTool::SharedInstance()->CopyAssetFromPackageToSdcard(kPackCopyFolder + file,
+                                                                         DataFolder());
+  }
+  if (!copied) base::Fail("CopyAssetFromPackageToSdcard  error");
+  StartLua(true);
+}
+
+void UpdateInitController::OpenPack(bool onlyRead) {
+  if (onlyRead && !IsInit) {
+    ResLoader::InitStreamingAssetsPath(DataFolder() + kPackCopyFolder);
+    ResLoader::InitSmallData();
+  } else {
+    IsInit = true;
+    ResLoader::InitData();
+    ResLoader::Init();
+  }
+}
+
+void UpdateInitController::StartLua(bool onlyRead) {
+  OpenPack(onlyRead);
+  if (std::exchange(IsLuaInit, true)) {
+    LuaInitCtr::ResetLua(true);
+  } else {
+    LuaInitCtr::InitLua(true);
+  }
+  DoString(LuaInstance::instance().Get());
+
+  const Handle<GameObject> object = instantiate(kUpdateTemplate);
+  mupdateBehaviour = object ? object->GetComponent<LuaBehaviour>() : nullptr;
+  if (!mupdateBehaviour) base::Fail("The pack has no template {} with a script", kUpdateTemplate);
+  mupdateBehaviour->Object_ref().Set("UpdateCtr", *this);
+}
+
+void UpdateInitController::DoString(LuaState lua) {
+  lua.L_DoString(platformCfg);
+  if (!gameIDCfg.empty()) lua.L_DoString(gameIDCfg);
+}
+
+}  // namespace client

@@ -1,0 +1,96 @@
+#include <filesystem>
+
+#include "base/file.h"
+#include "platform/engine/scene/application.h"
+#include "resources/device/plugin_tool.h"
+#include "resources/update/client_version.h"
+#include "resources/update/update_scene.h"
+#include "support/scoped_settings.h"
+
+using namespace OrvanEngine;
+
+namespace client {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class StartUpTest : public UpdateSceneTest {
+ protected:
+  void ExpectToGiveUp(const testing::Matcher<std::string>& line) {
+    Application::Reset();
+    EnterScene();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(line));
+    EXPECT_EQ(Application::exit_status(), 1);
+    EXPECT_FALSE(UpdateInitController::IsLuaInit);
+  }
+};
+
+TEST_F(StartUpTest, AFirstRunStartsTheScriptOnACopyOfThePackagedPack) {
+  device_.package.Write("assets/gameidconfig", "x = x + 1");
+  device_.package.Write("assets/privacy", "private");
+  PluginTool::serviceCfg = "as it was";
+  const Handle<GameObject> leftover = NewObject("PlatformSDKObj");
+  EnterScene();
+
+  EXPECT_EQ(vm_.Eval<Handle<UpdateInitController>>("ctr"), controller_);
+  EXPECT_EQ(vm_.Eval<int>("x"), 2);
+  EXPECT_EQ(Entry("where"), "package");
+  EXPECT_TRUE(base::FileExists(device_.data / "temp/fragment"));
+  EXPECT_FALSE(base::FileExists(device_.data / "data") || UpdateInitController::IsInit || leftover);
+
+  EXPECT_EQ(PluginTool::privacyCfg, "private");
+  EXPECT_EQ(PluginTool::serviceCfg, "as it was");
+  EXPECT_THAT(log.TakeMessages(),
+              Contains("www error " + Application::get_streamingAssetsPath() + "/service"));
+}
+
+TEST_F(StartUpTest, ARestartGetsANewVmAndKeepsToTheInstalledPack) {
+  Install(device_.data.path(), "1.3.0");
+  EnterScene();
+  EXPECT_EQ(Entry("where"), "installed");
+  EXPECT_FALSE(base::FileExists(device_.data / "temp/data"));
+  vm_.Run("left = true");
+
+  device_.data.Write("index1", "");
+  EnterScene();
+  EXPECT_EQ(vm_.Show("left, ctr ~= nil"), "nil,true");
+  EXPECT_EQ(Entry("where"), "installed");
+  EXPECT_TRUE(base::FileExists(device_.data / "temp/data"));
+  EXPECT_FALSE(base::FileExists(device_.data / "index1") ||
+               base::FileExists(device_.data / "ClientVersion.txt"));
+}
+
+TEST_F(StartUpTest, AVersionFileThatDoesNotDecryptIsNoVersion) {
+  Install(device_.data.path(), "9.0.0");
+  device_.data.Write("index1", "");
+  const test::ScopedSettings settings(R"({"update": {"versionKey": "12345678"}})");
+  EnterScene();
+  EXPECT_EQ(Entry("where"), "package");
+  EXPECT_TRUE(base::FileExists(device_.data / "index1"));
+}
+
+TEST_F(StartUpTest, AStartThatCannotGoOnSaysWhyAndFails) {
+  std::filesystem::remove(device_.package / "assets/temp/index");
+  ExpectToGiveUp("CopyAssetFromPackageToSdcard  error");
+  EXPECT_TRUE(base::FileExists(device_.data / "temp/fragment"));
+
+  device_.package.Write("assets/platformconfig", "GameDefine_version = \"1.x.0\"");
+  ExpectToGiveUp(HasSubstr("no readable version"));
+}
+
+TEST(ClientVersion, OnlyAnOlderOrUnusableOneAsksForACopy) {
+  const std::pair<std::optional<std::string>, bool> cases[] = {
+      {std::nullopt, true}, {"1.9.9", true},        {"1.10.1", true},
+      {"1.10.2", false},    {" 1.10.2\r\n", false}, {"2.0.0", false},
+      {"1.10.2.0", false},  {"1.2", false},         {"1.x.0", true}};
+  for (const auto& [stored, copies] : cases) {
+    EXPECT_EQ(CompareVersion(stored, "1.10.2"), copies) << stored.value_or("none");
+  }
+  EXPECT_EQ(AnalysisPlatformCfg("GameDefine_version\nGameDefine_version = \"1.0.0\""),
+            std::nullopt);
+}
+
+}  // namespace
+}  // namespace client
