@@ -1,0 +1,153 @@
+#include "platform/engine/text/font.h"
+
+#include <functional>
+
+#include "platform/engine/render/quad_batch.h"
+#include "platform/engine/render/texture_2d.h"
+#include "support/render/render_test.h"
+
+namespace OrvanEngine {
+namespace {
+
+constexpr FontStyle kNormal = FontStyle::Normal;
+
+std::u32string Ideographs(char32_t first, std::size_t count) {
+  std::u32string text;
+  while (text.size() < count) text += static_cast<char32_t>(first + text.size());
+  return text;
+}
+
+class Fonts : public test::EngineTest {
+ protected:
+  Fonts() { Font::add_textureRebuilt(handler_); }
+  ~Fonts() override { Font::remove_textureRebuilt(handler_); }
+
+  std::optional<CharacterInfo> Info(char32_t character, int size, FontStyle style = kNormal) {
+    CharacterInfo info;
+    return font->GetCharacterInfo(character, info, size, style) ? std::optional(info) : std::nullopt;
+  }
+
+  Texture2D& texture() { return *Cast<Texture2D>(font->get_material()->get_mainTexture()); }
+
+  /// The coverage that the glyph's texture coordinates lead to.
+  std::vector<float> Coverage(char32_t character, int size) {
+    const CharacterInfo info = Info(character, size).value();
+    const int left = Mathf::RoundToInt(info.uvBottomLeft.x * texture().get_width());
+    const int bottom = Mathf::RoundToInt(info.uvBottomLeft.y * texture().get_height());
+    std::vector<float> coverage;
+    for (int y = 0; y < info.maxY - info.minY; ++y) {
+      for (int x = 0; x < info.maxX - info.minX; ++x) {
+        coverage.push_back(texture().GetPixel(left + x, bottom + y).a);
+      }
+    }
+    return coverage;
+  }
+
+  Ref<Font> font = test::LoadTestFont();
+  int notices = 0;
+  std::function<void()> on_notice = [] {};
+
+ private:
+  Delegate<void(Ref<Font>)> handler_ = [this](Ref<Font>) {
+    ++notices;
+    on_notice();
+  };
+};
+
+TEST_F(Fonts, GlyphsAreKnownAtTheSizeAndStyleRequested) {
+  font->RequestCharactersInTexture("ag 战\U0010FFFD", 40, kNormal);
+  font->RequestCharactersInTexture("a", 40, FontStyle::Bold);
+  EXPECT_EQ(Info(U'战', 40)->advance, 40);
+  EXPECT_LT(Info('g', 40)->minY, -5);
+  EXPECT_NEAR(Info('a', 40)->minY, 0, 1);
+  EXPECT_GT(Info('a', 40, FontStyle::Bold)->advance, Info('a', 40)->advance);
+  EXPECT_GT(Info(' ', 40)->advance, 0);
+  EXPECT_EQ(Info(' ', 40)->maxX, Info(' ', 40)->minX);
+  EXPECT_FALSE(Info('a', 41) || Info('g', 40, FontStyle::Bold) || Info(U'\U0010FFFD', 40));
+  EXPECT_EQ(notices, 0);
+}
+
+TEST_F(Fonts, GrowingKeepsTheGlyphsAndIsAnnouncedAgainWhenAHandlerCausesMore) {
+  font->RequestCharactersInTexture("a", 30, kNormal);
+  const std::vector<float> before = Coverage('a', 30);
+  const Texture2D* const first_texture = &texture();
+
+  int depth = 0;
+  int width_last_announced = 0;
+  on_notice = [&] {
+    EXPECT_EQ(depth++, 0);
+    width_last_announced = texture().get_width();
+    font->RequestCharactersInTexture(Ideographs(U'一', 400), 60, kNormal);
+    --depth;
+  };
+  font->RequestCharactersInTexture(Ideographs(U'一', 100), 30, kNormal);
+  EXPECT_EQ(notices, 2);
+  EXPECT_EQ(width_last_announced, texture().get_width());
+  EXPECT_EQ(&texture(), first_texture);
+  EXPECT_EQ(Coverage('a', 30), before);
+}
+
+TEST_F(Fonts, AFullTextureMakesRoomAndTextsThatCanNeverFitDoNotHang) {
+  font->RequestCharactersInTexture("a", 30, kNormal);
+  on_notice = [&] { font->RequestCharactersInTexture("b", 30, kNormal); };
+  for (const char32_t character : Ideographs(U'鐀', 80)) {
+    font->RequestCharactersInTexture(std::u32string(1, character), Font::kMaxSize, kNormal);
+    ASSERT_TRUE(Info(character, Font::kMaxSize));
+  }
+  EXPECT_FALSE(Info('a', 30));
+  EXPECT_TRUE(Info('b', 30));
+
+  on_notice = [&] { font->RequestCharactersInTexture(Ideographs(U'鐀', 90), INT_MAX, kNormal); };
+  font->RequestCharactersInTexture(Ideographs(U'驀', 90), INT_MAX, kNormal);
+  EXPECT_THAT(log.TakeWarnings(), testing::Contains(testing::HasSubstr("no room")));
+}
+
+class Printing : public test::RenderTest {
+ protected:
+  Printing() : RenderTest(320, 200) { NewPixelCamera(); }
+
+  void Print(std::u32string_view text, Vector2 pen, FontStyle style, Color color) {
+    font->RequestCharactersInTexture(text, 32, style);
+    const Handle<MeshRenderer> label = NewQuad({}, font->get_material());
+    QuadBatch batch;
+    for (const char32_t character : text) {
+      CharacterInfo c;
+      font->GetCharacterInfo(character, c, 32, style);
+      const auto at = [&](int x, int y) { return pen + Vector2(x, y); };
+      batch.Add({at(c.minX, c.minY), at(c.minX, c.maxY), at(c.maxX, c.maxY), at(c.maxX, c.minY)},
+                Rect::MinMaxRect(c.uvBottomLeft.x, c.uvBottomLeft.y, c.uvTopRight.x, c.uvTopRight.y),
+                color);
+      pen.x += c.advance;
+    }
+    batch.WriteTo(*label->GetComponent<MeshFilter>()->get_mesh());
+  }
+
+  /// The lit pixels of a block.
+  int Ink(int left, int bottom, int width, int height) {
+    const Image picture = window.Picture();
+    int ink = 0;
+    for (int i = 0; i < width * height; ++i) {
+      ink += picture.At(left + i % width, bottom + i / width).r > 128;
+    }
+    return ink;
+  }
+
+  Ref<Font> font = test::LoadTestFont();
+};
+
+TEST_F(Printing, ChineseStandsUprightAndLaterGlyphsReachTheDevice) {
+  Print(U"上 Skirmish 战斗", {0, 160}, FontStyle::Normal, Color::get_yellow());
+  RunFrames();
+  Print(U"下 Bold 胜利", {0, 110}, FontStyle::Bold, Color::get_white());
+  Print(U"Italic jump 英雄", {0, 60}, FontStyle::Italic, Color::get_cyan());
+  RunFrames();
+  window.Keep("text");
+
+  // One has its long stroke at the bottom, and the other at the top.
+  EXPECT_GT(Ink(0, 155, 32, 8), 2 * Ink(0, 181, 32, 8));
+  EXPECT_GT(Ink(0, 131, 32, 8), 2 * Ink(0, 105, 32, 8));
+  EXPECT_THAT(window.Pixel(1, 185), test::Shows(Color::get_black()));
+}
+
+}  // namespace
+}  // namespace OrvanEngine
