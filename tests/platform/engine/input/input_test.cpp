@@ -27,8 +27,9 @@ class Inputs : public test::EngineTest {
     RunFrames();
     std::string text;
     for (const Touch& touch : Input::get_touches()) {
-      text += fmt::format("{} {} at {} by {}, ", touch.fingerId, kPhases[static_cast<int>(touch.phase)],
-                          touch.position.x, touch.deltaPosition.x);
+      text +=
+          fmt::format("{} {} at {} by {}, ", touch.fingerId, kPhases[static_cast<int>(touch.phase)],
+                      touch.position.x, touch.deltaPosition.x);
     }
     return text + fmt::format("mouse {} {}", Edge(KeyCode::Mouse0), Input::get_mousePosition().x);
   }
@@ -60,7 +61,8 @@ TEST_F(Inputs, FingersKeepTheirIdsAndOnlyTheFirstWorksTheMouse) {
   EXPECT_EQ(NextPointers(), "7 began at 10 by 0, 3 began at 50 by 0, mouse down 10");
   EXPECT_EQ(NextPointers(), "7 moved at 15 by 5, 3 still at 50 by 0, mouse held 15");
 
-  Post({TouchEvent{7, Ended, {16, 0}}, TouchEvent{3, Moved, {40, 0}}, TouchEvent{7, Began, {2, 0}}});
+  Post(
+      {TouchEvent{7, Ended, {16, 0}}, TouchEvent{3, Moved, {40, 0}}, TouchEvent{7, Began, {2, 0}}});
   EXPECT_EQ(NextPointers(), "7 ended at 16 by 1, 3 moved at 40 by -10, mouse up 16");
   EXPECT_EQ(NextPointers(), "3 still at 40 by 0, 7 began at 2 by 0, mouse free 16");
 

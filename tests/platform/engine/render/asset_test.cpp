@@ -77,8 +77,10 @@ class Sources : public test::RenderTest {
       void main() { uv = Tile(a_uv, _MainTex_Tiling); gl_Position = ClipPosition(); }
       [fragment]
       void main() { o_color = texture(_MainTex, uv) * _Color * GAIN; })");
-    sources.Write("Shader/Dim.shader", "name Test/Dim\n#define GAIN 0.5\n#include \"parts/body.inc\"");
-    sources.Write("Flag.mat.json", R"({"shader": "Shader/Dim.shader", "colors": {"_Color": [1, 0.5, 1]},
+    sources.Write("Shader/Dim.shader",
+                  "name Test/Dim\n#define GAIN 0.5\n#include \"parts/body.inc\"");
+    sources.Write("Flag.mat.json",
+                  R"({"shader": "Shader/Dim.shader", "colors": {"_Color": [1, 0.5, 1]},
       "textures": {"_MainTex": "Art/Flag.png"}, "tilings": {"_MainTex": [1, 2, 0, 0]}})");
     sources.Write("Flag.prefab.json", R"({"components": [
       {"class": "MeshRenderer", "materials": ["Flag.mat"]},

@@ -52,7 +52,8 @@ TEST_F(Materials, ValuesAndKeywordsOutliveTheShaderThatIsAskedAboutProperties) {
   EXPECT_EQ(material->get_renderQueue(), 2000);
 
   material->set_shader(Shader::FromText(
-      "name Other\nqueue Overlay\nproperty _Gain float 1\nproperty _Bias float 7\n" + Pass("", "")));
+      "name Other\nqueue Overlay\nproperty _Gain float 1\nproperty _Bias float 7\n" +
+      Pass("", "")));
   EXPECT_TRUE(material->HasProperty("_Gain"));
   EXPECT_FALSE(material->HasProperty("_MainTex"));
   EXPECT_EQ(material->GetFloat("_Gain"), 3);
@@ -114,9 +115,9 @@ TEST_F(Shading, AUniformTakesTheMaterialsValueThenTheDefaultThenTheGlobal) {
 }
 
 TEST_F(Shading, PassesRunInOrderWithTheirStateAndAStencilMayComeFromTheMaterial) {
-  NewQuad({0, 0, 32, 64}, NewMaterial("queue Background",
-                                      Pass("colormask 0\nzwrite Off\nstencil 5 Always Replace",
-                                           "vec4(1.0)")));
+  NewQuad({0, 0, 32, 64},
+          NewMaterial("queue Background",
+                      Pass("colormask 0\nzwrite Off\nstencil 5 Always Replace", "vec4(1.0)")));
   const Ref<Material> masked =
       NewMaterial("property _Stencil float 5\nproperty _StencilComp float 3",
                   Pass("stencil [_Stencil] [_StencilComp] Keep", "vec4(0.25, 0.0, 0.0, 1.0)") +

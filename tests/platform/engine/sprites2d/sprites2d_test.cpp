@@ -23,9 +23,9 @@ TEST_F(Sprites2D, AnAuthoredSpriteChangesByNameScaleColourAndZoom) {
   sources.Write("Tip.prefab.json", R"({"position": [32, 32, 0],
     "components": [{"class": "CollectionSprite", "collection": "Sheet.asset", "spriteName": "dot"}]})");
   const Ref<AssetBundle> bundle = AssetBundle::LoadFromMemory(pack::BakeBundle({sources.path()}));
-  const Handle<CollectionSprite> sprite = Object::Instantiate(
-      Cast<GameObject>(bundle->LoadAsset("assets/resources/tip.prefab"))
-          ->GetComponent<CollectionSprite>());
+  const Handle<CollectionSprite> sprite =
+      Object::Instantiate(Cast<GameObject>(bundle->LoadAsset("assets/resources/tip.prefab"))
+                              ->GetComponent<CollectionSprite>());
   const Handle<SpriteCamera> camera =
       NewPixelCamera()->get_gameObject()->AddComponent<SpriteCamera>();
 

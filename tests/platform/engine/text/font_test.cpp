@@ -24,7 +24,8 @@ class Fonts : public test::EngineTest {
 
   std::optional<CharacterInfo> Info(char32_t character, int size, FontStyle style = kNormal) {
     CharacterInfo info;
-    return font->GetCharacterInfo(character, info, size, style) ? std::optional(info) : std::nullopt;
+    return font->GetCharacterInfo(character, info, size, style) ? std::optional(info)
+                                                                : std::nullopt;
   }
 
   Texture2D& texture() { return *Cast<Texture2D>(font->get_material()->get_mainTexture()); }
@@ -114,9 +115,10 @@ class Printing : public test::RenderTest {
       CharacterInfo c;
       font->GetCharacterInfo(character, c, 32, style);
       const auto at = [&](int x, int y) { return pen + Vector2(x, y); };
-      batch.Add({at(c.minX, c.minY), at(c.minX, c.maxY), at(c.maxX, c.maxY), at(c.maxX, c.minY)},
-                Rect::MinMaxRect(c.uvBottomLeft.x, c.uvBottomLeft.y, c.uvTopRight.x, c.uvTopRight.y),
-                color);
+      batch.Add(
+          {at(c.minX, c.minY), at(c.minX, c.maxY), at(c.maxX, c.maxY), at(c.maxX, c.minY)},
+          Rect::MinMaxRect(c.uvBottomLeft.x, c.uvBottomLeft.y, c.uvTopRight.x, c.uvTopRight.y),
+          color);
       pen.x += c.advance;
     }
     batch.WriteTo(*label->GetComponent<MeshFilter>()->get_mesh());

@@ -41,7 +41,8 @@ class Windows : public test::RenderTest {
 TEST_F(Windows, TheSystemsEventsArriveInTheGamesTerms) {
   Screen::SetResolution(200, 100, false);
   Deliver({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 10, .y = 0}});
-  Deliver({.tfinger = {.type = SDL_FINGERDOWN, .touchId = 4, .fingerId = 977, .x = 0.5f, .y = 0.75f}});
+  Deliver(
+      {.tfinger = {.type = SDL_FINGERDOWN, .touchId = 4, .fingerId = 977, .x = 0.5f, .y = 0.75f}});
   ASSERT_EQ(Input::get_touchCount(), 2);
   EXPECT_THAT(Input::GetTouch(0).position, test::IsNear({21, 99}));
   EXPECT_THAT(Input::GetTouch(1).position, test::IsNear({100, 25}));
@@ -99,7 +100,8 @@ TEST(Opening, WithoutADisplayOrADriverSaysSo) {
     }
   };
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(open_with("SDL_VIDEODRIVER", "dummy", false), testing::ExitedWithCode(1), "no display");
+  EXPECT_EXIT(open_with("SDL_VIDEODRIVER", "dummy", false), testing::ExitedWithCode(1),
+              "no display");
   EXPECT_EXIT(open_with("SDL_VIDEO_EGL_DRIVER", "libc.so.6", true), testing::ExitedWithCode(1),
               "no usable OpenGL ES 3.0");
 }

@@ -1,7 +1,12 @@
 #include "platform/engine/window/backend/sdl_surface.h"
 
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
+
+#include <dlfcn.h>
+#include <link.h>
 
 #include "base/error.h"
 #include "platform/engine/render/graphics_device.h"
@@ -21,6 +26,21 @@ constexpr int kUsualRefreshRate = 60;
 /// SDL falls back on these when it finds no display, and the window would never be seen.
 bool IsInvisible(std::string_view driver) {
   return driver == kOffscreenDriver || driver == "dummy";
+}
+
+/// GL drivers keep memory in their globals, and leak it each time that they are unloaded. We cannot
+/// tell which libraries are the driver's, so all that are loaded now stay for good.
+void KeepDriverLoaded() {
+  std::vector<std::string> libraries;
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, std::size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+      },
+      &libraries);
+  for (const std::string& path : libraries) {
+    dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+  }
 }
 
 }  // namespace
@@ -60,6 +80,7 @@ Surface::Surface(const WindowOptions& options)
   if (!window_) FailNoGl();
   context_.reset(SDL_GL_CreateContext(window_.get()));
   if (!context_) FailNoGl();
+  KeepDriverLoaded();
 }
 
 void Surface::ReportSize() const {
