@@ -37,9 +37,10 @@ struct AssetPath {
 /// first of them: the one most likely to be built from the others.
 int RankOf(const AssetRecord& record) {
   const AssetPath path(record.path);
-  if (path.is_part) return 3;
+  if (path.is_part) return 4;
   if (path.extension == ".prefab") return 0;
-  return path.extension == ".asset" || path.extension == ".mat" ? 1 : 2;
+  if (record.class_name == AssetRecord::kTemplateClass) return 1;  // A model.
+  return path.extension == ".asset" || path.extension == ".mat" ? 2 : 3;
 }
 
 Bundles Group(std::vector<Imported::Record> records) {

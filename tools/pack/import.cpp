@@ -39,10 +39,19 @@ void Import::AddAsset(std::string_view class_name, const nlohmann::json& documen
   AddRecord(asset_path(), LastStep(stem_), class_name, document, std::move(data));
 }
 
-void Import::AddPart(std::string_view part, std::string_view class_name,
-                     const nlohmann::json& document, base::Bytes data) {
-  AddRecord(fmt::format("{}#{}", asset_path(), part), LastStep(part), class_name, document,
-            std::move(data));
+std::string Import::AddPart(std::string_view part, std::string_view class_name,
+                            const nlohmann::json& document, base::Bytes data) {
+  const std::string path = fmt::format("{}#{}", asset_path(), part);
+  AddRecord(path, LastStep(part), class_name, document, std::move(data));
+  return path;
+}
+
+std::string Import::AddBelow(std::string_view name, std::string_view extension,
+                             std::string_view class_name, const nlohmann::json& document,
+                             base::Bytes data) {
+  const std::string path = fmt::format("{}/{}{}", stem_, name, extension);
+  AddRecord(path, name, class_name, document, std::move(data));
+  return path;
 }
 
 void Import::AddRaw(const std::string& name, base::Bytes bytes) {

@@ -53,9 +53,15 @@ class Import {
   void AddAsset(std::string_view class_name, const nlohmann::json& document, base::Bytes data = {});
 
   /// Adds a further asset of the file, after that one. Documents refer to it as "<asset
-  /// path>#<part>".
-  void AddPart(std::string_view part, std::string_view class_name, const nlohmann::json& document,
-               base::Bytes data = {});
+  /// path>#<part>", which this returns.
+  std::string AddPart(std::string_view part, std::string_view class_name,
+                      const nlohmann::json& document, base::Bytes data = {});
+
+  /// Adds an asset that loads by itself, as if it were the file "<stem>/<name><extension>".
+  /// Returns that path.
+  std::string AddBelow(std::string_view name, std::string_view extension,
+                       std::string_view class_name, const nlohmann::json& document,
+                       base::Bytes data);
 
   /// Adds an entry of the pack that is no bundle.
   void AddRaw(const std::string& name, base::Bytes bytes);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/text.h"
+#include "pack/gltf/model_importer.h"
 #include "pack/import.h"
 #include "pack/render/render_importers.h"
 #include "pack/tables/table_baker.h"
@@ -32,6 +33,10 @@ void ImportSound(Import& import) {
   import.AddAsset("AudioClip", import.ReadSidecar(), import.Read());
 }
 
+void ImportMovie(Import& import) {
+  import.AddAsset("VideoClip", import.ReadSidecar(), import.Read());
+}
+
 void ImportScript(Import& import) { import.AddRaw(import.stem() + ".txt", import.Read()); }
 
 void ImportRaw(Import& import) { import.AddRaw(import.stem(), import.Read()); }
@@ -58,6 +63,9 @@ constexpr Importer kImporters[] = {
     {".bytes", ImportTextAsset},
     {".wav", ImportSound},
     {".ogg", ImportSound},
+    {".mp4", ImportMovie},
+    {".gltf", ImportModel},
+    {".glb", ImportModel},
 
     {".png", ImportTexture},
     {".jpg", ImportTexture},
@@ -74,6 +82,7 @@ constexpr Importer kImporters[] = {
     {".csv", ImportTable},
     {".raw", ImportRaw},
 
+    {".bin", Skip},
     {".md", Skip},
 };
 

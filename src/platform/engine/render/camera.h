@@ -89,6 +89,10 @@ class Camera : public Behaviour {
 
   SK_HOST_SECTION;
 
+  /// Pictures that fill its view, behind and in front of all else that it draws.
+  Ref<Texture> backdrop;
+  Ref<Texture> curtain;
+
   RenderTexture& target() const;
   PixelRect viewport() const;
 

@@ -7,6 +7,7 @@
 #include "base/scope_exit.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/frustum.h"
+#include "platform/engine/render/graphics.h"
 #include "platform/engine/render/image_effect.h"
 #include "platform/engine/render/mesh.h"
 #include "platform/engine/render/render_state.h"
@@ -122,16 +123,22 @@ void CameraPass::DrawInto(const Camera& camera, const RenderTexture& target, Pix
   GraphicsDevice* const device = GraphicsDevice::current();
   if (!device) return;
   ListDraws(camera);
-  device->SetView({&target, viewport, camera.get_worldToCameraMatrix(),
-                   camera.get_projectionMatrix(), camera.get_transform()->get_position()});
+  const View view{&target, viewport, camera.get_worldToCameraMatrix(),
+                  camera.get_projectionMatrix(), camera.get_transform()->get_position()};
+  device->SetView(view);
   if (camera.get_clearFlags() == CameraClearFlags::Depth) {
     device->Clear(std::nullopt);
   } else if (camera.get_clearFlags() != CameraClearFlags::Nothing) {
     device->Clear(camera.get_backgroundColor());
   }
+  if (camera.backdrop) {
+    Graphics::Fill(*camera.backdrop, target, viewport);
+    device->SetView(view);
+  }
   for (const Draw& draw : draws_) {
     device->Draw(*draw.geometry, draw.submesh, *draw.material, GraphicsDevice::kAllPasses);
   }
+  if (camera.curtain) Graphics::Fill(*camera.curtain, target, viewport);
 }
 
 void CameraPass::DrawThroughEffects(Camera& camera) {

@@ -78,6 +78,22 @@ void Graphics::DrawTexture(Rect rect, const Texture& texture) {
            WithShader(*base::Immortal<Tools>().blend, kSpriteShader), 0);
 }
 
+void Graphics::Fill(const Texture& texture, const RenderTexture& target, PixelRect viewport) {
+  GraphicsDevice* const device = GraphicsDevice::current();
+  if (!device || viewport.empty()) return;
+  // The viewport sees the middle of the quad: all of its width, or all of its height.
+  const float shape =
+      1.f * viewport.width / viewport.height * texture.get_height() / texture.get_width();
+  const Vector2 half = Vector2(std::min(shape, 1.f), std::min(1 / shape, 1.f)) / 2;
+  device->SetView({.target = &target,
+                   .viewport = viewport,
+                   .projection = Matrix4x4::Ortho(0.5f - half.x, 0.5f + half.x, 0.5f - half.y,
+                                                  0.5f + half.y, 0, 1)});
+  Tools& tools = base::Immortal<Tools>();
+  device->Draw({.mesh = tools.quad.get(), .main_texture = &texture}, 0,
+               WithShader(*tools.copy, kCopyShader), 0);
+}
+
 void Graphics::DrawFrame() {
   ClearAll(Screen::target(), Color::get_black());
   Camera::RenderAll();

@@ -24,6 +24,9 @@ class SK_STATIC Graphics {
 
   SK_HOST_SECTION;
 
+  /// Covers a part of the target with the texture, which keeps its shape and is cropped.
+  static void Fill(const Texture& texture, const RenderTexture& target, PixelRect viewport);
+
   /// Clears the screen, draws with every camera, and raises `overlay`.
   static void DrawFrame();
 

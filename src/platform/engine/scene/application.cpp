@@ -49,6 +49,16 @@ void Application::SetFolders(std::string package, std::string data) {
   PlayerPrefs::Open(TheProgram().data + "/preferences");
 }
 
+std::optional<std::string> Application::LocalPath(std::string url) {
+  constexpr std::string_view kFile = "file://";
+  constexpr std::string_view kPackaged = "jar:file://";
+  if (url.starts_with(kFile)) return url.substr(kFile.size());
+  if (!url.starts_with(kPackaged)) return std::nullopt;
+  // A package is a folder, so the step into it is an ordinary one.
+  if (const std::size_t step = url.find("!/assets/"); step != std::string::npos) url.erase(step, 1);
+  return url.substr(kPackaged.size());
+}
+
 void Application::QuitWithStatus(int status) { TheProgram().exit_status = status; }
 
 bool Application::is_quitting() { return TheProgram().exit_status.has_value(); }

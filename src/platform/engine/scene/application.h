@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/types/annotations.h"
@@ -46,6 +47,9 @@ class SK_STATIC Application {
 
   /// Says where the package and the data folder are, and loads the preferences from the latter.
   static void SetFolders(std::string package, std::string data);
+
+  /// The file that a "file://" or "jar:file://" URL names; nothing for any other text.
+  static std::optional<std::string> LocalPath(std::string url);
 
   /// Quits, and makes the process end with that status.
   static void QuitWithStatus(int status);

@@ -1,5 +1,6 @@
 #include "platform/engine/scene/frame_loop.h"
 
+#include <deque>
 #include <mutex>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct Loop {
   Event<> on_end;
   bool paused = false;
   bool focused = true;
+  bool game_paused = false;  // As the behaviours were last told.
+  std::deque<std::unique_ptr<FrameLoop::Interlude>> interludes;
 
   std::mutex posted_mutex;
   std::vector<std::function<void()>> posted;
@@ -38,6 +41,22 @@ void Raise(const Event<>& hook) {
   base::Guarded(nullptr, [&] { hook(); });
 }
 
+void PauseGame(bool paused) {
+  if (paused == std::exchange(TheLoop().game_paused, paused)) return;
+  World::Get().NotifyPause(paused);
+  if (paused) PlayerPrefs::Save();
+}
+
+void StepInterlude() {
+  Loop& loop = TheLoop();
+  PauseGame(true);
+  Raise(loop.on_begin);
+  bool goes_on = false;
+  base::Guarded(nullptr, [&] { goes_on = loop.interludes.front()->Step(); });
+  if (!goes_on) loop.interludes.pop_front();
+  PauseGame(loop.paused || !loop.interludes.empty());
+}
+
 }  // namespace
 
 Event<>& FrameLoop::on_begin() { return TheLoop().on_begin; }
@@ -47,6 +66,8 @@ Event<>& FrameLoop::on_draw() { return TheLoop().on_draw; }
 Event<>& FrameLoop::on_end() { return TheLoop().on_end; }
 
 void FrameLoop::Step() {
+  if (!TheLoop().interludes.empty()) return StepInterlude();
+
   World& world = World::Get();
   Time::BeginFrame();
   Raise(on_begin());
@@ -73,10 +94,15 @@ void FrameLoop::Post(std::function<void()> work) {
   TheLoop().posted.push_back(std::move(work));
 }
 
+void FrameLoop::Interrupt(std::unique_ptr<Interlude> interlude) {
+  TheLoop().interludes.push_back(std::move(interlude));
+}
+
 void FrameLoop::SetPaused(bool paused) {
-  if (paused == std::exchange(TheLoop().paused, paused)) return;
-  World::Get().NotifyPause(paused);
-  if (paused) PlayerPrefs::Save();
+  Loop& loop = TheLoop();
+  loop.paused = paused;
+  if (paused && !loop.interludes.empty()) loop.interludes.front()->Suspend();
+  PauseGame(paused || !loop.interludes.empty());
 }
 
 void FrameLoop::SetFocused(bool focused) {
@@ -96,7 +122,9 @@ void FrameLoop::Shutdown() {
   SceneManager::Reset();
   Application::Reset();
   Time::Reset();
+  TheLoop().interludes.clear();
   TheLoop().paused = false;
+  TheLoop().game_paused = false;
   TheLoop().focused = true;
 }
 

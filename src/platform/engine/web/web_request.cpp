@@ -7,22 +7,12 @@
 #include "base/immortal.h"
 #include "base/text.h"
 #include "base/worker.h"
+#include "platform/engine/scene/application.h"
 
 namespace OrvanEngine {
 namespace {
 
 constexpr int kOk = 200;
-
-/// The file that a URL names, unless it is one for the web.
-std::optional<std::string> LocalPath(std::string url) {
-  constexpr std::string_view kFile = "file://";
-  constexpr std::string_view kPackaged = "jar:file://";
-  if (url.starts_with(kFile)) return url.substr(kFile.size());
-  if (!url.starts_with(kPackaged)) return std::nullopt;
-  // A package is a folder, so the step into it is an ordinary one.
-  if (const std::size_t step = url.find("!/assets/"); step != std::string::npos) url.erase(step, 1);
-  return url.substr(kPackaged.size());
-}
 
 Ref<WebRequest> Upload(std::string method, std::string url, std::string body, std::string type) {
   return MakeRef<WebRequest>(base::HttpRequest{.url = std::move(url),
@@ -82,7 +72,7 @@ Ref<WebRequest> WebRequest::Put(std::string url, std::string body, std::string c
 
 WebRequest::WebRequest(base::HttpRequest request)
     : url_(request.url), outcome_(std::make_shared<Outcome>()) {
-  if (const std::optional<std::string> path = LocalPath(url_)) {
+  if (const std::optional<std::string> path = Application::LocalPath(url_)) {
     outcome_->ReadLocal(*path);
   } else {
     stop_ = base::StartWorker(std::bind_front(&Outcome::Fetch, outcome_, std::move(request)));
