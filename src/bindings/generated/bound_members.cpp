@@ -1,5 +1,6 @@
 #include "bindings/generated/bound_members.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -25,7 +26,7 @@ HostObject* ReadSelf(LuaState lua, const base::TypeInfo* self_type) {
 }
 
 /// The member's invoker narrows numbers, and tests objects and values against its parameter.
-[[gnu::always_inline]] inline Any ReadValue(LuaState lua, const base::Shape& shape, int index) {
+Any ReadValue(LuaState lua, const base::Shape& shape, int index) {
   switch (shape.kind) {
     case ShapeKind::kBool:
       return lua.ToBoolean(index);
@@ -52,6 +53,11 @@ HostObject* ReadSelf(LuaState lua, const base::TypeInfo* self_type) {
   }
 }
 
+using Reader = Any (*)(LuaState, const base::Shape&, int index);
+
+/// For methods that take only floats, as most that scripts call every frame do.
+Any ReadFloat(LuaState lua, const base::Shape&, int index) { return lua.ToNumber(index); }
+
 void PushValue(LuaState lua, const base::Shape& shape, const Any& value) {
   if (shape.kind == ShapeKind::kChar) {  // A value class that no VM publishes.
     LuaInstance::LogError("-------No Class Found In Lua classesDic--------Type   Char");
@@ -60,55 +66,51 @@ void PushValue(LuaState lua, const base::Shape& shape, const Any& value) {
   lua.PushObj(value);
 }
 
-[[gnu::always_inline]] inline int Invoke(LuaState lua, const base::MethodInfo& method,
-                                         HostObject* self, std::span<Any> arguments) {
-  const Any result = method.invoke(self, arguments.data());
-  int count = 0;
-  if (method.result) {
-    PushValue(lua, *method.result, result);
-    ++count;
-  }
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    if (!method.parameters[i].by_reference) continue;
-    PushValue(lua, *method.parameters[i].shape, arguments[i]);
-    ++count;
-  }
-  return count;
-}
-
-template <int... kParameters>
+/// For a method without by-reference parameters, whose indexes are `kParameters`.
+template <Reader kRead, int... kParameters>
 int CallUnrolled(LuaState lua) {
   const auto [self_type, method] = ContextOf<BoundMethod>(lua);
   HostObject* const self = ReadSelf(lua, self_type);
   const Ref<HostObject> alive = self;
   [[maybe_unused]] const int first = self ? 2 : 1;
+  [[maybe_unused]] const base::ParameterInfo* const parameters = method->parameters.data();
   std::array<Any, sizeof...(kParameters)> arguments{
-      ReadValue(lua, *method->parameters[kParameters].shape, first + kParameters)...};
-  return Invoke(lua, *method, self, arguments);
+      kRead(lua, *parameters[kParameters].shape, first + kParameters)...};
+  const Any result = method->invoke(self, arguments.data());
+  if (!method->result) return 0;
+  PushValue(lua, *method->result, result);
+  return 1;
 }
 
-int CallWithManyParameters(LuaState lua) {
+int CallAnyMethod(LuaState lua) {
   const auto [self_type, method] = ContextOf<BoundMethod>(lua);
-  HostObject* const self = ReadSelf(lua, self_type);
-  const Ref<HostObject> alive = self;
+  const Ref<HostObject> self = ReadSelf(lua, self_type);
   int index = self ? 2 : 1;
   std::vector<Any> arguments;
   arguments.reserve(method->parameters.size());
   for (const base::ParameterInfo& parameter : method->parameters) {
     arguments.push_back(ReadValue(lua, *parameter.shape, index++));
   }
+  const Any result = method->invoke(self.untyped(), arguments.data());
+
   lua.Reserve(index);
-  return Invoke(lua, *method, self, arguments);
+  const int top = lua.GetTop();
+  if (method->result) PushValue(lua, *method->result, result);
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const base::ParameterInfo& parameter = method->parameters[i];
+    if (parameter.by_reference) PushValue(lua, *parameter.shape, arguments[i]);
+  }
+  return lua.GetTop() - top;
 }
 
-template <int... kParameters>
+template <Reader kRead, int... kParameters>
 HostFunction CallerFor(std::size_t count) {
   constexpr std::size_t kCount = sizeof...(kParameters);
-  if (count == kCount) return Entry<&CallUnrolled<kParameters...>>;
+  if (count == kCount) return Entry<&CallUnrolled<kRead, kParameters...>>;
   if constexpr (kCount < kMaxUnrolledParameters) {
-    return CallerFor<kParameters..., kCount>(count);
+    return CallerFor<kRead, kParameters..., kCount>(count);
   } else {
-    return Entry<&CallWithManyParameters>;
+    return Entry<&CallAnyMethod>;
   }
 }
 
@@ -136,7 +138,13 @@ int AccessField(LuaState lua) {
 }  // namespace
 
 HostFunction CallerOf(const base::MethodInfo& method) {
-  return CallerFor<>(method.parameters.size());
+  const auto parameters = method.parameters;
+  if (std::ranges::any_of(parameters, &base::ParameterInfo::by_reference)) {
+    return Entry<&CallAnyMethod>;
+  }
+  const bool only_floats = std::ranges::all_of(
+      parameters, [](base::ParameterInfo p) { return p.shape->kind == ShapeKind::kFloat; });
+  return only_floats ? CallerFor<ReadFloat>(parameters.size()) : CallerFor<ReadValue>(parameters.size());
 }
 
 constinit const HostFunction kFieldGetter = Entry<&GetField>;

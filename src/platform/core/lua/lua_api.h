@@ -99,7 +99,7 @@ class LuaAPI {
 
   static void lua_pushnumber(lua_State* L, Fix32 raw);
   static void lua_pushinteger(lua_State* L, int value);
-  static Fix32 lua_tonumber(lua_State* L, int index);
+  static Fix32 lua_tonumber(lua_State* L, int index) { return DoubleToFix32(NumberAt(L, index)); }
 
   // 64-bit integers. An id is a value of its own type, equal by value and fit for a table key.
   // A long is a userdata that holds the integer's eight bytes.
@@ -184,6 +184,7 @@ class LuaAPI {
     T value{};
   };
 
+  static double NumberAt(lua_State* L, int index);
   static void* NewBlock(lua_State* L, std::size_t size);
   static void* BlockOfSize(lua_State* L, int index, std::size_t size);
 };

@@ -136,9 +136,7 @@ LuaType LuaAPI::lua_type(lua_State* L, int index) {
 void LuaAPI::lua_pushnumber(lua_State* L, Fix32 raw) { ::lua_pushnumber(L, lua_Fix32ToFloat(raw)); }
 void LuaAPI::lua_pushinteger(lua_State* L, int value) { ::lua_pushinteger(L, value); }
 
-Fix32 LuaAPI::lua_tonumber(lua_State* L, int index) {
-  return DoubleToFix32(::lua_tonumber(L, Absolute(L, index)));
-}
+double LuaAPI::NumberAt(lua_State* L, int index) { return ::lua_tonumber(L, Absolute(L, index)); }
 
 void LuaAPI::lua_pushID(lua_State* L, std::int64_t id) {
   lua_pushlightuserdata(L, reinterpret_cast<void*>(id));
