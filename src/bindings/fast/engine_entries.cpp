@@ -1,5 +1,6 @@
 #include "bindings/fast/custom_raw_func_dic.h"
 #include "platform/engine/math/bounds.h"
+#include "platform/engine/physics/collider_2d.h"
 #include "platform/engine/scene/behaviour.h"
 #include "platform/engine/scene/time.h"
 #include "platform/engine/scene/transform.h"
@@ -51,6 +52,7 @@ void AddEngineEntries(FastBindings& table) {
       {"get_localScale", Entry<&Transform::get_localScale>},
       {"Find", Entry<&Transform::Find>},
   };
+  table[TypeOf<Collider2D>()] = {{"get_bounds", Entry<&Collider2D::get_bounds>}};
   table[TypeOf<Bounds>()] = {{"get_size", Entry<&Bounds::get_size>}};
   table[TypeOf<Time>()] = {
       {"get_realtimeSinceStartup", Entry<&Time::get_realtimeSinceStartup>},

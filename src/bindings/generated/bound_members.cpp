@@ -144,7 +144,8 @@ HostFunction CallerOf(const base::MethodInfo& method) {
   }
   const bool only_floats = std::ranges::all_of(
       parameters, [](base::ParameterInfo p) { return p.shape->kind == ShapeKind::kFloat; });
-  return only_floats ? CallerFor<ReadFloat>(parameters.size()) : CallerFor<ReadValue>(parameters.size());
+  return only_floats ? CallerFor<ReadFloat>(parameters.size())
+                     : CallerFor<ReadValue>(parameters.size());
 }
 
 constinit const HostFunction kFieldGetter = Entry<&GetField>;

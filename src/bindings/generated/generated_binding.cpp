@@ -5,9 +5,34 @@
 
 #include "base/immortal.h"
 #include "base/text.h"
+#include "base/types/registry.h"
 
 namespace client {
 namespace {
+
+/// Public methods that only the reflection binding publishes, each after the class that has it.
+constexpr std::pair<std::string_view, std::string_view> kWithoutGeneratedFunction[] = {
+    {"AudioManager", "get_SceneAudio_volume"},
+    {"AudioManager", "set_SceneAudio_volume"},
+    {"AvatarControl", "SetCommonSubeffect"},
+    {"GameClient", "SaveRoomBattle"},
+    {"GameClient", "ScreenShot"},
+    {"GlobalUpdate", "AddLoadBundleNode"},
+    {"PluginTool", "IsHavePhonePermission"},
+    {"PluginTool", "RequestPhonePermission"},
+    {"QVMoviePlayer", "PlayMovieFromRes"},
+    {"QVMoviePlayer", "SaveResToFsAsync"},
+    {"UIWidget", "get_visibleSize"},
+};
+
+bool HasGeneratedFunction(const base::TypeInfo& type, const base::MethodInfo& method) {
+  for (const auto& [owner_name, method_name] : kWithoutGeneratedFunction) {
+    if (method_name != method.name) continue;
+    const base::TypeInfo* const owner = base::FindType(owner_name);
+    if (owner && type.IsA(*owner)) return false;
+  }
+  return method.is_scripted();
+}
 
 std::string ParameterSpellings(const base::MethodInfo& method) {
   std::string spellings;
@@ -28,7 +53,7 @@ std::vector<const base::MethodInfo*> PublishedMethods(const base::TypeInfo& type
   std::vector<const base::MethodInfo*> methods;
   std::unordered_set<std::string> full_names;
   for (const base::MethodInfo* method : type.AllMethods()) {
-    if (method->is_scripted() && full_names.insert(FullName(*method)).second) {
+    if (HasGeneratedFunction(type, *method) && full_names.insert(FullName(*method)).second) {
       methods.push_back(method);
     }
   }

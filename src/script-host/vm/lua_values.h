@@ -93,7 +93,8 @@ T& LuaState::Check(int index) const {
 
 inline HostObject& LuaState::CheckInstance(int index, const base::TypeInfo& type) const {
   HostObject* const object = ToUserDataObject(index);
-  if (!object || object->is_destroyed() || (&object->type() != &type && !object->type().IsA(type))) {
+  if (!object || object->is_destroyed() ||
+      (&object->type() != &type && !object->type().IsA(type))) {
     lua_values::FailClass(*this, index, &type);
   }
   return *object;

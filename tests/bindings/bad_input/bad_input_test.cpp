@@ -156,6 +156,7 @@ class ClassBadInputTest : public BadInputTest, public testing::WithParamInterfac
       if (!self_.object() || self_.object()->is_destroyed()) self_ = test::LiveSample(type_);
       arguments.insert(arguments.begin(), self_);
     }
+    vm_.Publish(&type_);  // Each time, since making a self may start a new VM.
     Call(type_.name, callee.name, arguments);
   }
 
@@ -247,7 +248,7 @@ TEST_F(BadInputTest, HandWrittenLibrariesSurvive) {
       pools.push_back(test::ExtremeValues({kind}));
     }
     for (const char* class_name :
-         {"GameObject", "Transform", "Vector3", "Quaternion", "DateTime"}) {
+         {"GameObject", "Transform", "Vector3", "Quaternion", "Color", "DateTime", "WDBData"}) {
       const TypeInfo& type = *base::FindType(class_name);
       const bool is_value = type.kind == base::TypeKind::kValue;
       const base::Shape shape{is_value ? base::ShapeKind::kValue : base::ShapeKind::kObject,

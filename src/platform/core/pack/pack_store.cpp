@@ -128,7 +128,8 @@ void PackStore::Commit() {
   if (!changed_) return;
   data_.Sync();
   base::WriteFileAtomically(folder_ + "index", EncodePackIndex(index_));
-  base::File(folder_ + ".", base::File::Mode::kRead).Sync();  // The rename must outlast a power cut.
+  base::File(folder_ + ".", base::File::Mode::kRead)
+      .Sync();  // The rename must outlast a power cut.
   changed_ = false;
 
   // Only now is the space of the replaced entries free: the old index referred to it.
