@@ -127,7 +127,7 @@ std::vector<Any> ExtremeValues(const base::Shape& shape) {
     case ShapeKind::kDouble:
       return {nullptr, -1, 1e-9, Int::min(), Int::max()};
     case ShapeKind::kString:
-      return {nullptr, "\xff[%s{0}\\", "-9223372036854775808", std::string(5000, '/')};
+      return {nullptr, "\xff[%s{0}\\", "-9223372036854775808", std::string(5000, 'w')};
     case ShapeKind::kValue:
       return type ? ExtremeStructs(*type) : std::vector<Any>{nullptr};
     case ShapeKind::kObject:
