@@ -117,10 +117,10 @@ void WDBData::IndexRows(const std::string& ndbName) {
   while (key_field >= 0 && mFieldType[key_field] != WFT_V_INDEX) --key_field;
   if (key_field < 0) return;
 
-  mIndex.emplace().reserve(mHeader.nRecords);
+  mIndex.emplace(mHeader.nRecords);
   for (int row = 0; row < mHeader.nRecords; ++row) {
     const int key = ReadCell<std::int32_t>(row, key_field);
-    if (!mIndex->try_emplace(key, row).second) ReportDuplicate(key, ndbName);
+    if (!mIndex->Add(key, row)) ReportDuplicate(key, ndbName);
   }
 }
 
@@ -169,12 +169,6 @@ Ref<WDBSheetLine> WDBData::GetDataByNumber(int row) const {
 Any WDBData::GetData(int index, const std::string& fieldName) const {
   int field = 0;
   return GetFieldByName(fieldName, field) ? GetData(index, field) : Any();
-}
-
-int WDBData::GetRowNumByIndex(int index) const {
-  if (!mIndex) return -1;
-  const auto found = mIndex->find(index);
-  return found == mIndex->end() ? -1 : found->second;
 }
 
 bool WDBData::GetFieldByName(const std::string& fieldName, int& field) const {

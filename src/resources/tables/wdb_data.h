@@ -2,11 +2,11 @@
 
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "base/any.h"
+#include "resources/tables/key_index.h"
 #include "resources/tables/wdb_format.h"
 #include "resources/tables/wdb_sheet_line.h"
 
@@ -35,7 +35,7 @@ class WDBData : public HostObject {
   Any GetData(int index, const std::string& fieldName) const;
 
   /// The row of a key. -1 when it is absent, as it is from every table without a key column.
-  int GetRowNumByIndex(int index) const;
+  int GetRowNumByIndex(int index) const { return mIndex ? mIndex->Find(index) : KeyIndex::kAbsent; }
   bool HasIndex(int index) const { return GetRowNumByIndex(index) >= 0; }
 
   bool GetFieldByName(const std::string& fieldName, int& field) const;
@@ -110,7 +110,7 @@ class WDBData : public HostObject {
   FieldNames mFieldName;
   std::vector<EWDB_FIELD_TYPE> mFieldType;
   std::vector<std::size_t> field_offsets_;
-  std::optional<std::unordered_map<int, int>> mIndex;  // From key to row.
+  std::optional<KeyIndex> mIndex;
   std::size_t mDataOffset = 0;
   std::size_t mStringOffset = 0;
   Ref<WDBData> mTBl;
