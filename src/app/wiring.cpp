@@ -11,6 +11,7 @@
 #include "resources/http/http_down_load.h"
 #include "resources/loader/res_loader.h"
 #include "resources/log/qv_debug.h"
+#include "resources/movies/movie_cache.h"
 #include "resources/scenes/scene_loader.h"
 #include "resources/settings/game_settings.h"
 #include "resources/update/update_init_controller.h"
@@ -34,6 +35,7 @@ void WireGameLibraries() {
       &LuaNetwork::RegisterToLua,
       &LuaRecordFile::RegisterToLua,
       &LuaRecordReader::RegisterToLua,
+      &LuaQVMoviePlayerTool::RegisterToLua,
   };
 }
 

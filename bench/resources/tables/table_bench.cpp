@@ -34,6 +34,8 @@ SK_BENCHMARK(TableLookup) {
   const auto in_map = for_each_key([&](int key) { return map.find(key)->second; });
   const auto row = for_each_key([&](int key) { return table.GetRowNumByIndex(key); });
   const auto cell = for_each_key([&](int key) { return table.GetData(key, 3); });
-  bench::ReportRatio("table: a row by key at 100,000 rows / std::unordered_map", 1.5, {row}, {in_map});
-  bench::ReportRatio("table: a cell by key at 100,000 rows / std::unordered_map", 1.5, {cell}, {in_map});
+  bench::ReportRatio("table: a row by key at 100,000 rows / std::unordered_map", 1.5, {row},
+                     {in_map});
+  bench::ReportRatio("table: a cell by key at 100,000 rows / std::unordered_map", 1.5, {cell},
+                     {in_map});
 }

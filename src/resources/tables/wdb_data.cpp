@@ -124,15 +124,6 @@ void WDBData::IndexRows(const std::string& ndbName) {
   }
 }
 
-/// For a row and a field in range: OpenData has seen that all of those lie within the bytes.
-template <class T>
-T WDBData::ReadCell(int row, int field) const {
-  const std::size_t record = mDataOffset + std::size_t(row) * std::size_t(mHeader.nRecordSize);
-  T value;
-  std::memcpy(&value, &mData[record + GetOffsetInRecord(field)], sizeof value);
-  return value;
-}
-
 Any WDBData::ReadString(std::int32_t offset) const {
   if (offset < 0) return nullptr;
   const std::size_t start = mStringOffset + offset;
@@ -140,21 +131,7 @@ Any WDBData::ReadString(std::int32_t offset) const {
   return size ? Any(Decode(base::ByteView(mData).subspan(start, *size))) : Any();
 }
 
-Any WDBData::GetDataByNumber(int row, int field) const {
-  if (row < 0 || row >= mHeader.nRecords || field < 0 || field >= GetFieldCount()) return nullptr;
-  switch (mFieldType[field]) {
-    case WFT_FLOAT:
-      return ReadCell<float>(row, field);
-    case WFT_LONG:
-      return ReadCell<std::int64_t>(row, field);
-    case WFT_STRING:
-      return ReadString(ReadCell<std::int32_t>(row, field));
-    case WFT_STRINGTABLE:
-      return mTBl ? mTBl->GetData(ReadCell<std::int32_t>(row, field), 0) : Any();
-    default:
-      return ReadCell<std::int32_t>(row, field);
-  }
-}
+Any WDBData::ReadCompanion(std::int32_t key) const { return mTBl ? mTBl->GetData(key, 0) : Any(); }
 
 Ref<WDBSheetLine> WDBData::GetDataByNumber(int row) const {
   if (row < 0 || row >= mHeader.nRecords) return nullptr;

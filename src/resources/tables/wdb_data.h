@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
@@ -102,6 +103,7 @@ class WDBData : public HostObject {
   template <class T>
   T ReadCell(int row, int field) const;
   Any ReadString(std::int32_t offset) const;
+  Any ReadCompanion(std::int32_t key) const;
 
   static void WarnOfNull(int index, std::string_view kind, std::string_view field);
 
@@ -115,5 +117,31 @@ class WDBData : public HostObject {
   std::size_t mStringOffset = 0;
   Ref<WDBData> mTBl;
 };
+
+/// For a row and a field in range: OpenData has seen that all of those lie within the bytes.
+template <class T>
+T WDBData::ReadCell(int row, int field) const {
+  const std::size_t record = mDataOffset + std::size_t(row) * std::size_t(mHeader.nRecordSize);
+  T value;
+  std::memcpy(&value, &mData[record + GetOffsetInRecord(field)], sizeof value);
+  return value;
+}
+
+inline Any WDBData::GetDataByNumber(int row, int field) const {
+  if (row < 0 || row >= mHeader.nRecords || field < 0 || field >= GetFieldCount()) return nullptr;
+  using enum EWDB_FIELD_TYPE;
+  switch (mFieldType[field]) {
+    case WFT_FLOAT:
+      return ReadCell<float>(row, field);
+    case WFT_LONG:
+      return ReadCell<std::int64_t>(row, field);
+    case WFT_STRING:
+      return ReadString(ReadCell<std::int32_t>(row, field));
+    case WFT_STRINGTABLE:
+      return ReadCompanion(ReadCell<std::int32_t>(row, field));
+    default:
+      return ReadCell<std::int32_t>(row, field);
+  }
+}
 
 }  // namespace client

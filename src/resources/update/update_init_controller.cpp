@@ -9,6 +9,7 @@
 #include "platform/engine/web/web_request.h"
 #include "resources/device/plugin_tool.h"
 #include "resources/loader/res_loader.h"
+#include "resources/movies/start_movie.h"
 #include "resources/update/client_version.h"
 #include "script-host/vm/lua_init_ctr.h"
 #include "script-host/vm/lua_instance.h"
@@ -106,7 +107,10 @@ void UpdateInitController::CheckFirstEnterGame() {
   }
 }
 
-void UpdateInitController::PlayMovice() { playCG = false; }
+void UpdateInitController::PlayMovice() {
+  if (std::exchange(playCG, false))
+    PlayFullScreen(kOpeningMovie, FullScreenMovieControlMode::CancelOnInput);
+}
 
 bool UpdateInitController::ExistsBackupIndex() {
   if (!base::FileExists(DataFolder() + kBackupIndex)) return false;

@@ -62,6 +62,14 @@ TEST_F(StartUpTest, ARestartGetsANewVmAndKeepsToTheInstalledPack) {
                base::FileExists(device_.data / "ClientVersion.txt"));
 }
 
+TEST_F(StartUpTest, TheOpeningMovieIsTriedOnceAndMayBeMissing) {
+  UpdateInitController::set_PlayCG(true);
+  EnterScene();
+  EnterScene();
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Movie/begin.mp4")));
+  EXPECT_TRUE(vm_.Eval<bool>("ctr ~= nil"));
+}
+
 TEST_F(StartUpTest, AVersionFileThatDoesNotDecryptIsNoVersion) {
   Install(device_.data.path(), "9.0.0");
   device_.data.Write("index1", "");
