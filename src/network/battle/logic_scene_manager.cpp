@@ -23,14 +23,6 @@ constexpr int kMostStepsPerFrame = 10'000;
 
 }  // namespace
 
-void LogicSceneManager::set_SceneObjRef(int reference) {
-  if (reference == SceneObjRef.index()) return;
-  const LuaState lua = LuaInstance::instance().Get();
-  const StackGuard guard(lua);
-  lua.RawGetI(LuaAPI::LUA_REGISTRYINDEX, reference);
-  SceneObjRef = LuaRef::Take(lua);
-}
-
 void LogicSceneManager::EnterBattleScene() {
   hasEnterBattle = true;
   lowFreqPreTime = Time::get_realtimeSinceStartup();

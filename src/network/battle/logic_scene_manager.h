@@ -20,7 +20,7 @@ class LogicSceneManager : public HostObject {
 
   /// The scene table's place in the registry, or -1.
   int get_SceneObjRef() const { return SceneObjRef.index(); }
-  void set_SceneObjRef(int reference);
+  void set_SceneObjRef(int reference) { SceneObjRef.SetIndex(reference); }
 
   /// Calls `Client.OnEnterBattleScene(manager)`, and marks the game as running.
   void EnterBattleScene();

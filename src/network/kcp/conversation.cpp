@@ -35,6 +35,9 @@ Conversation::Conversation(std::uint32_t id, Output output, const Settings& sett
       receiving_(settings_.receive_window),
       peer_window_(settings_.receive_window) {}
 
+Conversation::Conversation(std::uint32_t id, Output output)
+    : Conversation(id, std::move(output), Settings()) {}
+
 std::size_t Conversation::max_message_size() const {
   return std::min(settings_.receive_window, kMostFragments) * (settings_.mtu - kHeaderSize);
 }

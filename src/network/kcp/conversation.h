@@ -33,7 +33,8 @@ class Conversation {
   using Output = std::function<void(base::ByteView datagram)>;
 
   /// Both ends must have the same `id`. Throws base::Error for settings that cannot work.
-  Conversation(std::uint32_t id, Output output, const Settings& settings = {});
+  Conversation(std::uint32_t id, Output output, const Settings& settings);
+  Conversation(std::uint32_t id, Output output);
 
   /// The largest message whose fragments all fit into the peer's window.
   std::size_t max_message_size() const;

@@ -57,12 +57,7 @@ void LuaBehaviour::InitSelfTable() {
   if (!std::exchange(IsInitTable, true)) object_ref_ = LuaRef::NewTable();
 }
 
-void LuaBehaviour::set_Object_ref(int reference) {
-  const LuaState lua = LuaInstance::instance().Get();
-  const StackGuard guard(lua);
-  lua.RawGetI(LuaAPI::LUA_REGISTRYINDEX, reference);
-  object_ref_ = LuaRef::Take(lua);
-}
+void LuaBehaviour::set_Object_ref(int reference) { object_ref_.SetIndex(reference); }
 
 void LuaBehaviour::AdoptClass() {
   const LuaState lua = LuaInstance::instance().Get();

@@ -53,6 +53,14 @@ void LuaRef::Reset() {
   vm_ = kNoVm;
 }
 
+void LuaRef::SetIndex(int reference) {
+  if (reference == index()) return;
+  const LuaState lua = CurrentState();
+  const StackGuard guard(lua);
+  lua.RawGetI(LuaAPI::LUA_REGISTRYINDEX, reference);
+  *this = Take(lua);
+}
+
 void LuaRef::Push(LuaState lua) const {
   if (*this && LuaInstance::instance().IsCurrent(lua)) {
     lua.RawGetI(LuaAPI::LUA_REGISTRYINDEX, index_);

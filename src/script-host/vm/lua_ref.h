@@ -44,6 +44,9 @@ class LuaRef {
   /// The place in the registry, or -1.
   int index() const { return *this ? index_ : LuaAPI::LUA_REFNIL; }
 
+  /// Refers to the value at that place, for scripts that hand references on as numbers.
+  void SetIndex(int reference);
+
   void Push(LuaState lua) const;
 
   /// Whether the field is anything but nil.
