@@ -67,6 +67,22 @@ class SK_STATIC VEXAMath {
   static OrvanEngine::Rect RectMinus(OrvanEngine::Rect a, OrvanEngine::Rect b);
   static OrvanEngine::Rect RectAdd(OrvanEngine::Rect a, OrvanEngine::Rect b);
 
+  /// The box around the active widgets on and below the transform, in the world. Without any, it is
+  /// the transform's position.
+  static OrvanEngine::Bounds CalculateAbsoluteWidgetBounds(const OrvanEngine::Transform& trans);
+
+  /// The box around the widgets on and below `child`, in the space of `root`; zero without any.
+  /// The short form takes the active ones, textures included, in the transform's own space.
+  static OrvanEngine::Bounds CalculateRelativeWidgetBounds(const OrvanEngine::Transform& root,
+                                                           const OrvanEngine::Transform& child,
+                                                           bool includeInActive, bool includeTexture);
+  static OrvanEngine::Bounds CalculateRelativeWidgetBounds(const OrvanEngine::Transform& trans);
+
+  /// The same without textures. The flag includes the inactive widgets.
+  static OrvanEngine::Bounds GetBoundsIngnoreTexture(const OrvanEngine::Transform& trans, bool includeActive);
+  static OrvanEngine::Bounds GetBoundsIngnoreTexture(const OrvanEngine::Transform& rootTrans,
+                                                     const OrvanEngine::Transform& trans, bool includeActive);
+
   /// The intersection of two ranges of the form (centre x, centre y, height, width); all zero when
   /// they are apart.
   static OrvanEngine::Vector4 OccurClipRange(OrvanEngine::Vector4 first,

@@ -4,16 +4,16 @@
 
 #include "base/text.h"
 #include "platform/engine/math/random.h"
+#include "resources/loader/res_loader.h"
 #include "ui/common/vexa_math.h"
+#include "ui/panels/ui_panel.h"
+#include "ui/text/markup.h"
 
 namespace client {
 
 using namespace OrvanEngine;
 
 namespace {
-
-constexpr int kPopLength = 3;
-constexpr int kColorLength = 8;
 
 /// A list that stays as it is while the children are destroyed or call back.
 std::vector<Handle<GameObject>> ChildrenOf(Handle<Transform> parent) {
@@ -23,12 +23,17 @@ std::vector<Handle<GameObject>> ChildrenOf(Handle<Transform> parent) {
   return children;
 }
 
-/// Entering the parent wakes or disables the child, which may destroy either of them.
-void PlaceAtOrigin(Handle<GameObject> child, Handle<GameObject> parent) {
-  if (!child || !parent) return;
+/// Entering the parent may disable the child, whose scripts may then destroy either of them.
+void MoveToOrigin(GameObject& child, const GameObject& parent) {
+  child.transform().SetLocal({}, {}, Vector3::get_one());
+  child.transform().SetParent(parent.get_transform(), false);
+}
+
+Handle<GameObject> Adopt(Handle<GameObject> parent, Handle<GameObject> child) {
+  if (!child || !parent) return child;
   child->set_layer(parent->get_layer());
-  child->transform().SetLocal({}, {}, Vector3::get_one());
-  child->transform().SetParent(parent->get_transform(), false);
+  MoveToOrigin(*child, *parent);
+  return child;
 }
 
 Handle<GameObject> Named(Handle<GameObject> object, const std::string& name) {
@@ -39,9 +44,7 @@ Handle<GameObject> Named(Handle<GameObject> object, const std::string& name) {
 }  // namespace
 
 Handle<GameObject> VEXATools::AddChild(Handle<GameObject> parent) {
-  const Handle<GameObject> child = GameObject::New();
-  PlaceAtOrigin(child, parent);
-  return child;
+  return Adopt(parent, GameObject::New());
 }
 
 Handle<GameObject> VEXATools::AddChildWithName(Handle<GameObject> parent, const std::string& name) {
@@ -51,9 +54,18 @@ Handle<GameObject> VEXATools::AddChildWithName(Handle<GameObject> parent, const 
 }
 
 Handle<GameObject> VEXATools::AddChild(Handle<GameObject> parent, Handle<GameObject> prefab) {
+  return prefab ? Adopt(parent, Object::Instantiate(prefab)) : nullptr;
+}
+
+Handle<GameObject> VEXATools::AddChild(Handle<GameObject> parent, Handle<GameObject> prefab,
+                                       bool checkPanel, const std::string& name) {
   if (!prefab) return nullptr;
   const Handle<GameObject> child = Object::Instantiate(prefab);
-  PlaceAtOrigin(child, parent);
+  if (!child || !parent) return child;
+  MoveToOrigin(*Named(child, name), *parent);
+
+  const Handle<UIPanel> panel = checkPanel && child ? child->GetComponent<UIPanel>() : nullptr;
+  if (panel && panel->mDepthFlag != UIPanel::PanelDepthFlag::None) panel->set_DepthFlag(panel->mDepthFlag);
   return child;
 }
 
@@ -88,6 +100,18 @@ Handle<GameObject> VEXATools::AddChildWithPosition(Handle<GameObject> parent,
   transform.SetParent(parent->get_transform(), true);
   transform.set_localScale(scale);
   return child;
+}
+
+Handle<GameObject> VEXATools::AddChildByResourcesPath(const std::string& path, Handle<GameObject> parent) {
+  return AddChildNotLoseScale(parent, ResLoader::Load<GameObject>(path), "");
+}
+
+Handle<GameObject> VEXATools::AddChildByPath(const std::string& path, Handle<GameObject> parent) {
+  return AddChildByResourcesPath("UI/Prefab/" + path, parent);
+}
+
+Handle<GameObject> VEXATools::AddParticleByName(const std::string& name, Handle<GameObject> parent) {
+  return AddChildByResourcesPath("LiziEffects/Lizi/" + name, parent);
 }
 
 void VEXATools::SetActive(Handle<Transform> transform, bool active) {
@@ -146,46 +170,33 @@ void VEXATools::Broadcast(std::string_view methodName, const Any& argument) {
 }
 
 Color VEXATools::ParseColor(std::string_view text, int offset) {
-  const std::u32string characters = base::ToUtf32(text);
-  const auto digit = [&](std::int64_t place) {
-    return VEXAMath::HexToDecimal(base::At(characters, offset + place));
-  };
-  const auto channel = [&](int place) { return (digit(place) * 16 + digit(place + 1)) / 255.0f; };
-  return {channel(0), channel(2), channel(4)};
+  return markup::ColorAt(base::ToUtf32(text), offset);
 }
 
 std::string VEXATools::EncodeColor(Color color) {
   return VEXAMath::DecimalToHex(VEXAMath::ColorToInt(color) >> 8);
 }
 
-int VEXATools::SymbolLength(std::u32string_view text) {
-  if (text.size() >= kPopLength && text[1] == '-' && text[2] == ']') return kPopLength;
-  return text.size() >= kColorLength && text[kColorLength - 1] == ']' ? kColorLength : 0;
-}
-
 int VEXATools::ParseSymbol(std::string_view text, int index, std::vector<Color>& colors) {
   const std::u32string characters = base::ToUtf32(text);
   if (index < 0 || index >= std::ssize(characters)) return 0;
 
-  const int length = SymbolLength(std::u32string_view(characters).substr(index));
-  if (length == kPopLength && colors.size() > 1) colors.pop_back();
-  if (length == kColorLength && !colors.empty()) {
-    const Color color = ParseColor(text, index + 1);
-    colors.emplace_back(color.r, color.g, color.b, float{colors.back().a});
+  const int length = markup::SymbolLength(std::u32string_view(characters).substr(index), false);
+  if (length == markup::kPopLength && colors.size() > 1) colors.pop_back();
+  if (length == markup::kColorLength && !colors.empty()) {
+    Color color = markup::ColorAt(characters, index + 1);
+    color.a = colors.back().a;
+    colors.push_back(color);
   }
   return length;
 }
 
 std::optional<std::string> VEXATools::StripSymbols(const std::optional<std::string>& text) {
   if (!text) return std::nullopt;
-  const std::u32string characters = base::ToUtf32(base::ReplaceAll(*text, "\\n", "\n"));
-  std::u32string stripped;
-  for (std::u32string_view rest = characters; !rest.empty();) {
-    const int symbol = rest[0] == '[' ? SymbolLength(rest) : 0;
-    if (symbol == 0) stripped += rest[0];
-    rest.remove_prefix(std::max(symbol, 1));
-  }
-  return base::ToUtf8(stripped);
+  std::u32string characters = base::ToUtf32(*text);
+  markup::ResolveLineBreaks(characters);
+  markup::StripSymbols(characters, false);
+  return base::ToUtf8(characters);
 }
 
 std::string VEXATools::ShortName(const base::TypeInfo& type) {

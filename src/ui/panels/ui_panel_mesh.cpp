@@ -1,0 +1,103 @@
+// From the widgets' quads to the draw call's mesh.
+
+#include "platform/engine/render/screen.h"
+#include "ui/panels/ui_panel.h"
+#include "ui/widgets/ui_widget.h"
+
+namespace client {
+
+using namespace OrvanEngine;
+
+void UIPanel::Fill() {
+  const int vertex_count = GatherDrawnWidgets();
+  if (vertex_count == 0) {
+    DestroyImmediate(GameObject::Of(mDrawCall));
+    return;
+  }
+
+  mVerts.resize(vertex_count);
+  mUvs.resize(vertex_count);
+  mCols.resize(vertex_count);
+  int offset = 0;
+  for (const DrawnWidget& drawn : drawn_) {
+    drawn.widget->WriteToBuffers(mVerts, mUvs, mCols, offset);
+    offset += drawn.widget->get_bufferSize();
+  }
+
+  const bool copy_again = std::exchange(ChangeMtl, false);
+  const Ref<Mesh> mesh = GetDrawCall().FillMesh(mMtls, copy_again, mRenderQueue, drawn_);
+  if (mesh) WriteMesh(*mesh);  // A listener to the queues may have switched the panel off.
+}
+
+/// Lists the widgets to draw and the runs of their materials, and returns the number of vertices.
+int UIPanel::GatherDrawnWidgets() {
+  drawn_.clear();
+  mMtls.clear();
+  mTriangleIdx.clear();
+  int vertex_count = 0;
+  for (const Handle<UIWidget> widget : mWidgets) {
+    if (!widget || !widget->get_gameObject()->get_activeSelf()) continue;
+    if (!mDontUpdateTrans && widget->get_visibleFlag() != 1) continue;
+    Ref<Material> material = widget->get_material();
+    if (!material) continue;
+
+    if (mMtls.empty() || mMtls.back() != material) {
+      mMtls.push_back(std::move(material));
+      mTriangleIdx.push_back(vertex_count);
+    }
+    drawn_.push_back({widget, static_cast<int>(mMtls.size()) - 1});
+    vertex_count += widget->get_bufferSize();
+  }
+  mTriangleIdx.push_back(vertex_count);
+  return vertex_count;
+}
+
+void UIPanel::WriteMesh(Mesh& mesh) {
+  mesh.SetVertices(mVerts);
+  mesh.SetUVs(mUvs);
+  mesh.SetColors(mCols);
+
+  const int submesh_count = static_cast<int>(mMtls.size());
+  mesh.set_subMeshCount(submesh_count);
+  for (int submesh = 0; submesh < submesh_count; ++submesh) {
+    indexes_.clear();
+    for (int v = mTriangleIdx[submesh]; v + 3 < mTriangleIdx[submesh + 1]; v += 4) {
+      indexes_.insert(indexes_.end(), {v, v + 1, v + 2, v + 2, v + 3, v});
+    }
+    mesh.SetTriangles(indexes_, submesh);
+  }
+}
+
+// Its object is a root, so it must be told to last as long as the panel, which may outlast scenes.
+UIDrawCall& UIPanel::GetDrawCall() {
+  if (!mDrawCall) {
+    const Handle<GameObject> object = GameObject::New("_UIDrawCall [" + get_name() + "]");
+    DontDestroyOnLoad(object);
+    object->set_layer(get_gameObject()->get_layer());
+    mDrawCall = object->AddComponent<UIDrawCall>();
+    UpdateDrawcalls();
+  }
+  mDrawCall->mPanel = this;
+  return *mDrawCall;
+}
+
+void UIPanel::UpdateDrawcalls() {
+  if (!mDrawCall) return;
+  Vector4 range;
+  if (mClipping != UIDrawCall::Clipping::None) {
+    range = {mClipRange.x, mClipRange.y, mClipRange.z / 2, mClipRange.w / 2};
+  }
+  if (range.z == 0) range.z = Screen::get_width() / 2.0f;
+  if (range.w == 0) range.w = Screen::get_height() / 2.0f;
+
+  mDrawCall->set_clipping(mClipping);
+  mDrawCall->set_clipRange(range);
+  mDrawCall->set_clipSoftness(mClipSoftness);
+  mDrawCall->set_depthPass(depthPass);
+
+  const Transform& transform = *get_transform();
+  mDrawCall->get_transform()->SetLocal(transform.get_position(), transform.get_rotation(),
+                                       transform.get_lossyScale());
+}
+
+}  // namespace client
