@@ -75,13 +75,16 @@ class SK_STATIC VEXAMath {
   /// The short form takes the active ones, textures included, in the transform's own space.
   static OrvanEngine::Bounds CalculateRelativeWidgetBounds(const OrvanEngine::Transform& root,
                                                            const OrvanEngine::Transform& child,
-                                                           bool includeInActive, bool includeTexture);
+                                                           bool includeInActive,
+                                                           bool includeTexture);
   static OrvanEngine::Bounds CalculateRelativeWidgetBounds(const OrvanEngine::Transform& trans);
 
   /// The same without textures. The flag includes the inactive widgets.
-  static OrvanEngine::Bounds GetBoundsIngnoreTexture(const OrvanEngine::Transform& trans, bool includeActive);
+  static OrvanEngine::Bounds GetBoundsIngnoreTexture(const OrvanEngine::Transform& trans,
+                                                     bool includeActive);
   static OrvanEngine::Bounds GetBoundsIngnoreTexture(const OrvanEngine::Transform& rootTrans,
-                                                     const OrvanEngine::Transform& trans, bool includeActive);
+                                                     const OrvanEngine::Transform& trans,
+                                                     bool includeActive);
 
   /// The intersection of two ranges of the form (centre x, centre y, height, width); all zero when
   /// they are apart.

@@ -19,7 +19,8 @@ void TakeIn(std::optional<Bounds>& bounds, UIWidget& widget, Vector2 unit,
   const Vector2 size = Vector2::Scale(widget.get_relativeSize(), unit);
   const Vector2 corner = Vector2::Scale(widget.get_pivotOffset(), size);
   const Transform& transform = *widget.get_transform();
-  for (const Vector2 local : CornersOf({corner.x, corner.y - size.y, corner.x + size.x, corner.y})) {
+  for (const Vector2 local :
+       CornersOf({corner.x, corner.y - size.y, corner.x + size.x, corner.y})) {
     const Vector3 point = from_world.MultiplyPoint3x4(transform.TransformPoint(local));
     if (!bounds) bounds.emplace(point, Vector3());
     bounds->Encapsulate(point);

@@ -65,7 +65,8 @@ Handle<GameObject> VEXATools::AddChild(Handle<GameObject> parent, Handle<GameObj
   MoveToOrigin(*Named(child, name), *parent);
 
   const Handle<UIPanel> panel = checkPanel && child ? child->GetComponent<UIPanel>() : nullptr;
-  if (panel && panel->mDepthFlag != UIPanel::PanelDepthFlag::None) panel->set_DepthFlag(panel->mDepthFlag);
+  if (panel && panel->mDepthFlag != UIPanel::PanelDepthFlag::None)
+    panel->set_DepthFlag(panel->mDepthFlag);
   return child;
 }
 
@@ -102,7 +103,8 @@ Handle<GameObject> VEXATools::AddChildWithPosition(Handle<GameObject> parent,
   return child;
 }
 
-Handle<GameObject> VEXATools::AddChildByResourcesPath(const std::string& path, Handle<GameObject> parent) {
+Handle<GameObject> VEXATools::AddChildByResourcesPath(const std::string& path,
+                                                      Handle<GameObject> parent) {
   return AddChildNotLoseScale(parent, ResLoader::Load<GameObject>(path), "");
 }
 
@@ -110,7 +112,8 @@ Handle<GameObject> VEXATools::AddChildByPath(const std::string& path, Handle<Gam
   return AddChildByResourcesPath("UI/Prefab/" + path, parent);
 }
 
-Handle<GameObject> VEXATools::AddParticleByName(const std::string& name, Handle<GameObject> parent) {
+Handle<GameObject> VEXATools::AddParticleByName(const std::string& name,
+                                                Handle<GameObject> parent) {
   return AddChildByResourcesPath("LiziEffects/Lizi/" + name, parent);
 }
 
@@ -166,6 +169,13 @@ void VEXATools::Broadcast(std::string_view methodName) { Broadcast(methodName, n
 void VEXATools::Broadcast(std::string_view methodName, const Any& argument) {
   for (const Handle<Transform> transform : GameObject::FindObjectsOfType<Transform>()) {
     if (transform) transform->SendMessage(methodName, argument);
+  }
+}
+
+void VEXATools::SendAll(const std::vector<Handle<GameObject>>& objects, std::string_view methodName,
+                        const Any& data, SendMessageOptions options) {
+  for (const Handle<GameObject> object : std::vector(objects)) {  // A receiver may edit the list.
+    if (object) DeliverMessage(*object, methodName, data, options);
   }
 }
 

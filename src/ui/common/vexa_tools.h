@@ -8,6 +8,7 @@
 #include "base/delegate.h"
 #include "platform/engine/math/color.h"
 #include "platform/engine/scene/behaviour.h"
+#include "platform/engine/scene/message.h"
 #include "platform/engine/scene/transform.h"
 
 namespace OrvanEngine {
@@ -129,6 +130,8 @@ class SK_STATIC VEXATools {
   /// Sends a message to every active object of the scene.
   static void Broadcast(std::string_view methodName);
   static void Broadcast(std::string_view methodName, const Any& argument);
+  static void SendAll(const std::vector<Handle<GameObject>>& objects, std::string_view methodName,
+                      const Any& data, OrvanEngine::SendMessageOptions options);
 
   /// The opaque colour of the six hexadecimal digits at a character index, and the way back.
   static OrvanEngine::Color ParseColor(std::string_view text, int offset);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/physics/box_collider.h"
+#include "platform/engine/physics/collider.h"
 #include "platform/engine/render/camera.h"
 #include "ui/common/vexa_math.h"
 #include "ui/common/vexa_tools.h"
@@ -129,7 +129,8 @@ void VEXATools::UpdateWidgetCollider(Handle<GameObject> go) {
 void VEXATools::UpdateWidgetCollider(Handle<GameObject> go, bool) { UpdateWidgetCollider(go); }
 
 void VEXATools::ReFindPanel(Handle<GameObject> go) {
-  if (go) go->ForEachComponent<UIWidget>(SearchScope::kAllChildren, std::mem_fn(&UIWidget::LeavePanel));
+  if (go)
+    go->ForEachComponent<UIWidget>(SearchScope::kAllChildren, std::mem_fn(&UIWidget::LeavePanel));
 }
 
 Handle<Camera> VEXATools::FindCameraForLayer(int layer, bool ignoreLayer) {

@@ -10,7 +10,9 @@ namespace client {
 class SK_STATIC UIPathManager {
  public:
   static std::string GetStreamPath() { return GetProjPath(); }
-  static std::string GetProjPath() { return PluginTool::SharedInstance()->get_PersisitentDataPath(); }
+  static std::string GetProjPath() {
+    return PluginTool::SharedInstance()->get_PersisitentDataPath();
+  }
 };
 
 }  // namespace client

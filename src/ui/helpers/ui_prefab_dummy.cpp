@@ -86,9 +86,7 @@ Routine UIPrefabDummy::DisableSelf() {
   get_gameObject()->SetActive(false);
 }
 
-void UIHideParent::OnClose() {
-  VEXATools::SetActive(get_transform()->get_parent(), false);
-}
+void UIHideParent::OnClose() { VEXATools::SetActive(get_transform()->get_parent(), false); }
 
 void UIHideParent::OnDisable() {
   if (const auto parent = get_transform()->get_parent()) parent->SendMessage("OnHideParentClose");

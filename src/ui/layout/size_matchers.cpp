@@ -1,6 +1,6 @@
 #include "ui/layout/size_matchers.h"
 
-#include "platform/engine/physics/box_collider.h"
+#include "platform/engine/physics/collider.h"
 #include "ui/common/vexa_math.h"
 
 namespace client {

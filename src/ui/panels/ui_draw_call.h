@@ -73,7 +73,7 @@ class UIDrawCall : public OrvanEngine::ScriptComponent {
  private:
   using Materials = std::vector<Ref<OrvanEngine::Material>>;
 
-  SK_HANDLER void OnWillRenderObject();
+  void OnWillRenderObject() override;
 
   Ref<OrvanEngine::Mesh> NextMesh();
   void RebuildMaterials();

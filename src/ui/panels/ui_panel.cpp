@@ -94,8 +94,8 @@ bool UIPanel::WatchesTransform(Handle<Transform> t) const {
 }
 
 bool UIPanel::IsVisible(UIWidget& w) const {
-  return w.get_enabled() && w.get_gameObject()->get_activeSelf() &&
-         w.get_color().a >= kMinAlpha && w.get_mainTexture();
+  return w.get_enabled() && w.get_gameObject()->get_activeSelf() && w.get_color().a >= kMinAlpha &&
+         w.get_mainTexture();
 }
 
 void UIPanel::MarkMaterialAsChanged(const Ref<Material>& material, bool sort) {

@@ -6,6 +6,7 @@
 #include "base/event.h"
 #include "ui/common/better_list.h"
 #include "ui/panels/ui_draw_call.h"
+#include "ui/widgets/ui_widget.h"
 
 namespace OrvanEngine {
 class Camera;

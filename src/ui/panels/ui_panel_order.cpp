@@ -1,6 +1,5 @@
 // The order among panels: the z that a depth flag gives, and the render queues that follow from z.
 
-
 #include "base/immortal.h"
 #include "platform/engine/scene/time.h"
 #include "ui/panels/ui_panel.h"

@@ -57,7 +57,9 @@ class UIAtlas : public OrvanEngine::ScriptComponent {
   void set_spriteList(const std::vector<Ref<Sprite>>& list) { Last().sprites = list; }
 
   /// Writing converts the rectangles, which takes a texture.
-  Coordinates get_coordinates() const { return (mReplacement ? *mReplacement : *this).mCoordinates; }
+  Coordinates get_coordinates() const {
+    return (mReplacement ? *mReplacement : *this).mCoordinates;
+  }
   void set_coordinates(Coordinates coordinates);
 
   /// The size of a texture pixel in widget units, from 0.25 to 4.

@@ -137,7 +137,8 @@ Vector4 UISprite::get_drawingDimensions() const {
   const Vector4 border = get_border() * (mAtlas ? pixel_size() : 0);
   const Vector2 fixed(border.x + border.z, border.y + border.w);
   // An empty bar shows nothing, not even its borders.
-  return {Mathf::Lerp(x0, x1 - fixed.x, mDrawRegion.x), Mathf::Lerp(y0, y1 - fixed.y, mDrawRegion.y),
+  return {Mathf::Lerp(x0, x1 - fixed.x, mDrawRegion.x),
+          Mathf::Lerp(y0, y1 - fixed.y, mDrawRegion.y),
           mDrawRegion.z == 0 ? x0 : Mathf::Lerp(x0 + fixed.x, x1, mDrawRegion.z),
           Mathf::Lerp(y0 + fixed.y, y1, mDrawRegion.w)};
 }

@@ -19,14 +19,17 @@ int CommonIntervalLength(int begin1, int end1, int begin2, int end2) {
 int CommonWidth(PixelRect a, PixelRect b) {
   return CommonIntervalLength(a.x, Right(a), b.x, Right(b));
 }
-int CommonHeight(PixelRect a, PixelRect b) { return CommonIntervalLength(a.y, Top(a), b.y, Top(b)); }
+int CommonHeight(PixelRect a, PixelRect b) {
+  return CommonIntervalLength(a.y, Top(a), b.y, Top(b));
+}
 
 bool IsContainedIn(PixelRect a, PixelRect b) {
   return a.x >= b.x && a.y >= b.y && Right(a) <= Right(b) && Top(a) <= Top(b);
 }
 
 /// Returns the place of the texture itself, with as much padding reserved as there is room for.
-std::optional<PixelRect> InsertPadded(UITexturePacker& packer, const Texture& texture, int padding) {
+std::optional<PixelRect> InsertPadded(UITexturePacker& packer, const Texture& texture,
+                                      int padding) {
   const int width = texture.get_width(), height = texture.get_height();
   for (const auto& [x, y] : {std::pair(padding, padding), {padding, 0}, {0, padding}, {0, 0}}) {
     if (const auto place = packer.Insert(width + x, height + y, Rule::RectBestAreaFit)) {

@@ -35,7 +35,8 @@ class UITexturePacker {
 
   /// Copies the textures into one, in their order and with `padding` between them where that fits.
   /// It starts at the given size and doubles the smaller side until all fit, or until both sides
-  /// exceed `maxSize`. Returns their places in texture coordinates; or none, with `texture` as it was.
+  /// exceed `maxSize`. Returns their places in texture coordinates; or none, with `texture` as it
+  /// was.
   static std::optional<std::vector<OrvanEngine::Rect>> PackTextures(
       OrvanEngine::Texture2D& texture, std::span<const Ref<OrvanEngine::Texture2D>> textures,
       int width, int height, int padding, int maxSize);

@@ -35,7 +35,7 @@ Ref<UIFont> UIFont::CreateInstance() {
 Ref<Font> UIFont::get_DefaultFont() {
   Ref<Font>& font = State()._DefaultFont;
   if (!font) font = Cast<Font>(ResLoader::Load("UI/Fonts/New"));
-  if (!font) font = Font::FirstLoaded();
+  if (!font) font = Font::FindAny();
   return font;
 }
 

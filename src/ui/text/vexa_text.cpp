@@ -4,7 +4,6 @@
 #include "ui/common/vexa_tools.h"
 #include "ui/text/markup.h"
 #include "ui/text/text_printer.h"
-#include "ui/text/ui_label.h"
 
 namespace client {
 

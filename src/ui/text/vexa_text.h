@@ -5,11 +5,9 @@
 #include <string_view>
 
 #include "platform/engine/text/font.h"
-#include "ui/widgets/ui_geometry.h"
+#include "ui/text/ui_label.h"
 
 namespace client {
-
-class UILabel;
 
 /// Parses, measures, wraps and prints marked-up text; see markup.h. Indexes and lengths count
 /// characters, and distances are in pixels. A character that the font lacks takes no room.

@@ -36,7 +36,9 @@ Ref<Material> NewPreset(const std::string& shader_path) {
   return shader ? MakeRef<Material>(shader) : nullptr;
 }
 
-Vector2 SizeOf(const Texture& texture) { return Vector2(texture.get_width(), texture.get_height()); }
+Vector2 SizeOf(const Texture& texture) {
+  return Vector2(texture.get_width(), texture.get_height());
+}
 
 }  // namespace
 

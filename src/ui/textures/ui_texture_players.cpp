@@ -22,7 +22,8 @@ void UITextureAnimation::Update() {
 
 void UITexturePlayer::Start() {
   Rewind();
-  std::erase_if(mTextureInfos, [](const auto& info) { return !info || std::isnan(info->beginTime); });
+  std::erase_if(mTextureInfos,
+                [](const auto& info) { return !info || std::isnan(info->beginTime); });
   std::ranges::stable_sort(mTextureInfos, {}, [](const auto& info) { return info->beginTime; });
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
+#include "resources/textures/texture_info.h"
 #include "ui/textures/ui_texture.h"
 
 namespace client {
 
-/// A flip-book on the texture widget of its object. Unless it loops, it hides the object at the end.
+/// A flip-book on the texture widget of its object. Unless it loops, it hides the object at the
+/// end.
 class UITextureAnimation : public OrvanEngine::ScriptComponent {
  public:
   std::vector<Ref<OrvanEngine::Texture>> m_Textures;
@@ -23,12 +24,6 @@ class UITextureAnimation : public OrvanEngine::ScriptComponent {
   Handle<UITexture> m_UITexture;
   float mDelta = 0;
   std::size_t mIndex = 0;
-};
-
-class SK_AUTHORED TextureInfo : public HostObject {
- public:
-  std::string texPath;
-  float beginTime = 0;  ///< Seconds into the sequence.
 };
 
 /// Shows textures by path, each from its time on. It starts over whenever it is enabled.

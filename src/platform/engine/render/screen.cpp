@@ -18,6 +18,7 @@ struct Display {
   int sleep_timeout = Screen::kSystemSetting;
   bool has_own_resolution = false;
   bool fullscreen = false;
+  ScreenOrientation orientation = ScreenOrientation::AutoRotation;
 };
 
 Display& TheDisplay() { return base::Immortal<Display>(); }
@@ -31,6 +32,16 @@ int Screen::get_sleepTimeout() { return TheDisplay().sleep_timeout; }
 void Screen::set_sleepTimeout(int timeout) { TheDisplay().sleep_timeout = timeout; }
 bool Screen::get_fullScreen() { return TheDisplay().fullscreen; }
 RenderTexture& Screen::target() { return *TheDisplay().target; }
+
+ScreenOrientation Screen::get_orientation() {
+  if (TheDisplay().orientation != ScreenOrientation::AutoRotation) return TheDisplay().orientation;
+  return get_height() > get_width() ? ScreenOrientation::Portrait
+                                    : ScreenOrientation::LandscapeLeft;
+}
+
+void Screen::set_orientation(ScreenOrientation orientation) {
+  TheDisplay().orientation = orientation;
+}
 
 void Screen::SetResolution(int width, int height, bool fullscreen) {
   target().Resize(width, height);

@@ -6,6 +6,14 @@ namespace OrvanEngine {
 
 class RenderTexture;
 
+enum class ScreenOrientation {
+  Portrait = 1,
+  PortraitUpsideDown,
+  LandscapeLeft,
+  LandscapeRight,
+  AutoRotation,
+};
+
 /// The picture that the cameras draw and the window shows. 1280 x 720 until a window says more.
 class SK_STATIC Screen {
  public:
@@ -22,6 +30,17 @@ class SK_STATIC Screen {
   /// Draws at this size from now on, stretched over the window.
   static void SetResolution(int width, int height, bool fullscreen);
   static bool get_fullScreen();
+
+  /// What was asked for; while that is AutoRotation, what the screen's shape says. A window on a
+  /// desktop does not turn.
+  static ScreenOrientation get_orientation();
+  static void set_orientation(ScreenOrientation orientation);
+
+  /// The orientations that AutoRotation may choose from.
+  static inline bool autorotateToPortrait = true;
+  static inline bool autorotateToPortraitUpsideDown = true;
+  static inline bool autorotateToLandscapeLeft = true;
+  static inline bool autorotateToLandscapeRight = true;
 
   SK_HOST_SECTION;
 

@@ -7,6 +7,7 @@
 #include "base/types/registry.h"
 #include "platform/engine/scene/frame_loop.h"
 #include "platform/engine/scene/game_object.h"
+#include "platform/engine/scene/message.h"
 #include "platform/engine/scene/transform.h"
 #include "platform/engine/scene/world.h"
 
@@ -115,6 +116,18 @@ void GameObject::SendMessage(std::string_view name, const Any& argument) {
       base::Guarded(receiver, [&] { handler->invoke(receiver, &own_argument); });
     }
   }
+}
+
+void DeliverMessage(GameObject& object, std::string_view name, const Any& argument,
+                    SendMessageOptions options) {
+  const auto hears = [&](Component& component) {
+    return FindHandler(component.type(), name, !argument.is_null()) != nullptr;
+  };
+  if (options == SendMessageOptions::RequireReceiver &&
+      !(object.get_activeInHierarchy() && object.Search(SearchScope::kSelf, hears))) {
+    base::LogError("The message {} has no receiver on {}", name, object.get_name());
+  }
+  object.SendMessage(name, argument);
 }
 
 void GameObject::PostMessage(std::string path, std::string name, std::string argument) {

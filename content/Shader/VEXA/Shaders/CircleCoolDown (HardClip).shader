@@ -1,0 +1,3 @@
+name Shader/VEXA/Shaders/CircleCoolDown (HardClip)
+#define HARD_CLIP
+#include "include/cool_down.inc"

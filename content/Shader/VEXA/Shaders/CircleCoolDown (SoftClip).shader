@@ -1,0 +1,3 @@
+name Shader/VEXA/Shaders/CircleCoolDown (SoftClip)
+#define SOFT_CLIP
+#include "include/cool_down.inc"

@@ -1,0 +1,2 @@
+name Shader/VEXA/Shaders/CircleCoolDown
+#include "include/cool_down.inc"

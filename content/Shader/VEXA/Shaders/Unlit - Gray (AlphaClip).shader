@@ -1,0 +1,3 @@
+name Unlit/Gray (AlphaClip)
+#define ALPHA_CLIP
+#include "include/gray.inc"

@@ -1,0 +1,3 @@
+name Unlit/Gray (HardClip)
+#define HARD_CLIP
+#include "include/gray.inc"

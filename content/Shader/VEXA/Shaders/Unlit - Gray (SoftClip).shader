@@ -1,0 +1,3 @@
+name Unlit/Gray (SoftClip)
+#define SOFT_CLIP
+#include "include/gray.inc"

@@ -1,0 +1,2 @@
+name Unlit/Gray
+#include "include/gray.inc"

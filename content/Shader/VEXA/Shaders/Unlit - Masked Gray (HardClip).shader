@@ -1,0 +1,4 @@
+name Unlit/Masked Gray (HardClip)
+#define GRAY
+#define HARD_CLIP
+#include "include/masked.inc"

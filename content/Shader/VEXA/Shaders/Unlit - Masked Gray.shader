@@ -1,0 +1,3 @@
+name Unlit/Masked Gray
+#define GRAY
+#include "include/masked.inc"

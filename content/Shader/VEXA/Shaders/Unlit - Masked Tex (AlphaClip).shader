@@ -1,0 +1,3 @@
+name Unlit/Masked Tex (AlphaClip)
+#define ALPHA_CLIP
+#include "include/masked.inc"

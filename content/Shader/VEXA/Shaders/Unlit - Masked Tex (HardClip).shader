@@ -1,0 +1,3 @@
+name Unlit/Masked Tex (HardClip)
+#define HARD_CLIP
+#include "include/masked.inc"

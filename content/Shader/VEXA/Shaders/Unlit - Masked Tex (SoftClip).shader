@@ -1,0 +1,3 @@
+name Unlit/Masked Tex (SoftClip)
+#define SOFT_CLIP
+#include "include/masked.inc"

@@ -1,0 +1,2 @@
+name Unlit/Masked Tex
+#include "include/masked.inc"

@@ -1,0 +1,3 @@
+name Unlit/Text (AlphaClip)
+#define ALPHA_CLIP
+#include "include/text.inc"

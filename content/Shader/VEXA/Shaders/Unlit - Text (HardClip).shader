@@ -1,0 +1,3 @@
+name Unlit/Text (HardClip)
+#define HARD_CLIP
+#include "include/text.inc"

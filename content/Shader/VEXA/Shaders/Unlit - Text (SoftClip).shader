@@ -1,0 +1,3 @@
+name Unlit/Text (SoftClip)
+#define SOFT_CLIP
+#include "include/text.inc"

@@ -1,0 +1,3 @@
+name Unlit/Transparent (AlphaClip)
+#define ALPHA_CLIP
+#include "include/tinted.inc"

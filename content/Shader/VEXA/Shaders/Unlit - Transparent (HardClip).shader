@@ -1,0 +1,3 @@
+name Unlit/Transparent (HardClip)
+#define HARD_CLIP
+#include "include/tinted.inc"

@@ -1,0 +1,3 @@
+name Unlit/Transparent (SoftClip)
+#define SOFT_CLIP
+#include "include/tinted.inc"

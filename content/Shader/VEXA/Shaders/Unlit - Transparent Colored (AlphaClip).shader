@@ -1,0 +1,3 @@
+name Unlit/Transparent Colored (AlphaClip)
+#define ALPHA_CLIP
+#include "include/colored.inc"

@@ -1,0 +1,3 @@
+name Unlit/Transparent Colored (FogTex) (AlphaClip)
+#define ALPHA_CLIP
+#include "include/fog.inc"

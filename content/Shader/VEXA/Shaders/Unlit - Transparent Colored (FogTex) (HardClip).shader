@@ -1,0 +1,3 @@
+name Unlit/Transparent Colored (FogTex) (HardClip)
+#define HARD_CLIP
+#include "include/fog.inc"

@@ -1,0 +1,3 @@
+name Unlit/Transparent Colored (FogTex) (SoftClip)
+#define SOFT_CLIP
+#include "include/fog.inc"

@@ -1,0 +1,2 @@
+name Unlit/Transparent Colored (FogTex)
+#include "include/fog.inc"

@@ -1,0 +1,3 @@
+name Unlit/Transparent Colored (HardClip)
+#define HARD_CLIP
+#include "include/colored.inc"

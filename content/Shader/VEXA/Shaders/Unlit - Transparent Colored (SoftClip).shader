@@ -1,0 +1,3 @@
+name Unlit/Transparent Colored (SoftClip)
+#define SOFT_CLIP
+#include "include/colored.inc"

@@ -1,0 +1,3 @@
+name Unlit/Transparent Colored Stencil (HardClip)
+#define HARD_CLIP
+#include "include/stencil.inc"

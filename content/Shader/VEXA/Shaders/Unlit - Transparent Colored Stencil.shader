@@ -1,0 +1,2 @@
+name Unlit/Transparent Colored Stencil
+#include "include/stencil.inc"

@@ -1,0 +1,2 @@
+name Unlit/Transparent Colored
+#include "include/colored.inc"

@@ -1,0 +1,3 @@
+name Unlit/White (AlphaClip)
+#define ALPHA_CLIP
+#include "include/white.inc"

@@ -1,0 +1,3 @@
+name Unlit/White (HardClip)
+#define HARD_CLIP
+#include "include/white.inc"

@@ -1,0 +1,3 @@
+name Unlit/White (SoftClip)
+#define SOFT_CLIP
+#include "include/white.inc"

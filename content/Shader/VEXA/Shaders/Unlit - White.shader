@@ -1,0 +1,2 @@
+name Unlit/White
+#include "include/white.inc"
