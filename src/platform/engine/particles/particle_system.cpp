@@ -53,6 +53,8 @@ void ParticleSystem::ForEach(bool with_children, base::FunctionRef<void(Particle
   });
 }
 
+int ParticleSystem::Capacity() const { return std::clamp(maxParticles, 0, kMostParticles); }
+
 void ParticleSystem::Restart() {
   emitting_ = true;
   time_ = owed_ = 0;
@@ -138,13 +140,13 @@ void ParticleSystem::EmitDuring(float seconds, float seconds_after) {
   const float begin = std::exchange(time_, time_ + seconds);
   for (const auto& [time, count] : bursts) {
     if (!(time >= begin && time < time_)) continue;
-    for (int i = 0; i < std::min(count, kMostParticles); ++i) {
+    for (int i = 0; i < std::min(count, Capacity()); ++i) {
       if (!Spawn(time_ - time + seconds_after)) break;
     }
   }
 
   if (!(rateOverTime > 0)) return;
-  owed_ = std::min<float>(owed_ + rateOverTime * seconds, kMostParticles);
+  owed_ = std::min(owed_ + rateOverTime * seconds, static_cast<float>(Capacity()));
   while (owed_ >= 1) {
     owed_ -= 1;
     if (!Spawn(owed_ / rateOverTime + seconds_after)) owed_ = 0;
@@ -153,7 +155,7 @@ void ParticleSystem::EmitDuring(float seconds, float seconds_after) {
 
 /// False when there is no room.
 bool ParticleSystem::Spawn(float age) {
-  if (get_particleCount() >= std::min(maxParticles, kMostParticles)) return false;
+  if (get_particleCount() >= Capacity()) return false;
   const Vector3 direction = PickDirection(coneAngle);
   Particle particle = {.position = direction * radius,
                        .velocity = direction * startSpeed.Pick(),

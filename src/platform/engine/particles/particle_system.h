@@ -104,6 +104,7 @@ class ParticleSystem : public Behaviour {
 
   bool HasLife() const { return emitting_ || !particles_.empty(); }
   void ForEach(bool with_children, base::FunctionRef<void(ParticleSystem&)> visit);
+  int Capacity() const;
   void Restart();
   void Advance(float seconds);
   void Step(float seconds);

@@ -8,6 +8,11 @@
 #include "platform/engine/scene/transform.h"
 
 namespace OrvanEngine {
+namespace {
+
+constexpr float kLongestMitre = 2;  // In widths. A sharper corner gets thinner instead.
+
+}  // namespace
 
 void LineRenderer::set_positionCount(int count) {
   if (count < 0 || count > kMaxPositions) base::Fail("A line cannot have {} points", count);
@@ -27,7 +32,8 @@ Vector3 LineRenderer::WorldPosition(std::size_t index) const {
 Bounds LineRenderer::get_bounds() {
   Bounds bounds(positions_.empty() ? get_transform()->get_position() : WorldPosition(0), {});
   for (std::size_t i = 1; i < positions_.size(); ++i) bounds.Encapsulate(WorldPosition(i));
-  bounds.extents += Vector3::get_one() * std::max(std::abs(startWidth), std::abs(endWidth)) / 2;
+  const float widest = std::max(std::abs(startWidth), std::abs(endWidth)) * kLongestMitre;
+  bounds.extents += Vector3::get_one() * widest / 2;
   return bounds;
 }
 
@@ -35,8 +41,12 @@ Vector3 LineRenderer::Across(std::size_t index, const Camera& camera) const {
   const Vector3 here = WorldPosition(index);
   const Vector3 before = WorldPosition(index > 0 ? index - 1 : 0);
   const Vector3 after = WorldPosition(std::min(index + 1, positions_.size() - 1));
-  const Vector3 along = (here - before).get_normalized() + (after - here).get_normalized();
-  return Vector3::Cross(camera.LineOfSight(here), along).get_normalized();
+  const Vector3 sight = camera.LineOfSight(here);
+  const Vector3 arriving = Vector3::Cross(sight, here - before).get_normalized();
+  const Vector3 leaving = Vector3::Cross(sight, after - here).get_normalized();
+  const Vector3 across = (arriving + leaving).get_normalized();
+  const float cosine = std::max(Vector3::Dot(across, arriving), Vector3::Dot(across, leaving));
+  return across / std::max(cosine, 1 / kLongestMitre);
 }
 
 Geometry LineRenderer::GetGeometry(const Camera& camera) {

@@ -41,7 +41,7 @@ class LineRenderer : public Renderer {
  private:
   Vector3 WorldPosition(std::size_t index) const;
 
-  /// The direction from the point to one edge of the ribbon.
+  /// From the point to one edge of a ribbon that is 2 wide.
   Vector3 Across(std::size_t index, const Camera& camera) const;
 
   SK_AUTHORED std::vector<Vector3> positions_;

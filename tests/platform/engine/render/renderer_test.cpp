@@ -138,6 +138,37 @@ TEST_F(Renderers, ALineChangesWidthAndColourAlongItsLength) {
   EXPECT_THAT(window.Pixel(32, 32), Shows({0.5f, 0, 0.5f}, 4));
   EXPECT_THAT(window.Pixel(32, 42), Shows(kBlack));
   EXPECT_THAT(window.Pixel(63, 42), Shows(kBlue, 4));
+
+  line->SetPositions({{0, 0}, {32, 0}, {32, 32}});
+  line->startWidth = line->endWidth = 16;
+  line->startColor = kBlue;
+  RunFrames();
+  EXPECT_THAT(window.Pixel(39, 24), Shows(kBlue));  // The corner is square.
+}
+
+TEST_F(Renderers, NumbersThatAreNoneSpoilOnlyTheirOwnFrame) {
+  NewQuad({0, 0, 8, 8}, Paint(kRed));
+  const Handle<GameObject> odd = NewObject("odd");
+  const Handle<Camera> camera = NewPixelCamera();
+  const Handle<LineRenderer> line = odd->AddComponent<LineRenderer>();
+  odd->AddComponent<SpriteRenderer>()->sprite = Sprite::Create(FourColours(), {}, {}, 1);
+  for (const float value : {0.0f, -1e38f, INFINITY, NAN}) {
+    odd->transform().SetLocal({value, 0, value}, {}, {1, value, 1});
+    line->SetPositions({{0, 0}, {value, 1}, {1, 1}});
+    line->startWidth = value;
+    camera->set_depth(value);
+    camera->set_orthographic(!camera->get_orthographic());
+    camera->set_fieldOfView(value);
+    camera->set_farClipPlane(value);
+    RunFrames();
+    camera->set_rect({value, value, value, value});
+    RunFrames();
+    camera->set_rect({0, 0, 1, 1});
+  }
+  odd->SetActive(false);
+  camera->set_enabled(false);
+  RunFrames();
+  EXPECT_THAT(window.Pixel(4, 4), Shows(kRed));
 }
 
 TEST_F(Renderers, ASpriteShowsItsRectangleAboutItsPivotTintedAndFlipped) {
