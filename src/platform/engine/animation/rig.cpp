@@ -17,7 +17,8 @@ struct Blend {
 };
 
 struct BoneBlend {
-  Blend properties[3];  // By AnimationTrack::Property.
+  Transform* bone = nullptr;  // Null once it is destroyed.
+  Blend properties[3];        // By AnimationTrack::Property.
 
   void Add(const AnimationTrack& track, float time, float weight) {
     Blend& blend = properties[static_cast<int>(track.property)];
@@ -29,16 +30,26 @@ struct BoneBlend {
     blend.weight += weight;
   }
 
-  void WriteTo(Transform& bone) const {
+  void Write() const {
     const auto& [position, rotation, scale] = properties;
-    if (position.weight + rotation.weight + scale.weight == 0) return;
+    if (!bone || position.weight + rotation.weight + scale.weight == 0) return;
     const Vector4 turn = rotation.weight > 0 ? rotation.sum / rotation.weight : Vector4();
-    bone.SetLocal(
-        position.MeanOr(bone.get_localPosition()),
-        rotation.weight > 0 ? Quaternion(turn.x, turn.y, turn.z, turn.w) : bone.get_localRotation(),
-        scale.MeanOr(bone.get_localScale()));
+    bone->SetLocal(position.MeanOr(bone->get_localPosition()),
+                   rotation.weight > 0 ? Quaternion(turn.x, turn.y, turn.z, turn.w)
+                                       : bone->get_localRotation(),
+                   scale.MeanOr(bone->get_localScale()));
   }
 };
+
+/// In a crowd the bones have left the cache since the last frame. Asked for early, they come back
+/// while the tracks are evaluated.
+void Prefetch(const Transform* bone) {
+  constexpr std::size_t kCacheLine = 64;
+  if (!bone) return;
+  for (std::size_t offset = 0; offset < sizeof(Transform); offset += kCacheLine) {
+    __builtin_prefetch(reinterpret_cast<const char*>(bone) + offset);
+  }
+}
 
 bool Counts(const AnimationState& state) {
   return state.get_enabled() && state.get_weight() > 0 && std::isfinite(state.get_weight()) &&
@@ -56,7 +67,10 @@ void Rig::Sample(Transform& root, std::span<const Ref<AnimationState>> states) {
     AnimationState& state = *reference;
     if (!Counts(state)) continue;
     if (!state.bones_) Bind(root, state);
-    pose.resize(bones_.size());
+    while (pose.size() < bones_.size()) {
+      pose.push_back({bones_[pose.size()].get()});
+      Prefetch(pose.back().bone);
+    }
 
     const float time = state.ClipTime();
     const std::span<const AnimationTrack> tracks = state.clip_->tracks();
@@ -66,9 +80,7 @@ void Rig::Sample(Transform& root, std::span<const Ref<AnimationState>> states) {
     }
   }
 
-  for (std::size_t i = 0; i < pose.size(); ++i) {
-    if (Transform* const bone = bones_[i].get()) pose[i].WriteTo(*bone);
-  }
+  for (const BoneBlend& blend : pose) blend.Write();
 }
 
 void Rig::Bind(Transform& root, AnimationState& state) {
