@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "battle/scripting/lua_avatar_factory.h"
 #include "bindings/fast/custom_raw_func_dic.h"
 #include "bindings/registry/lua_wrappers_register_to_lua.h"
 #include "network/connection/lua_network.h"
@@ -33,6 +34,7 @@ void WireBindings() {
 void WireGameLibraries() {
   LuaInitCtr::setup.game_libraries = {
       &LuaNetwork::RegisterToLua,
+      &LuaAvatarFactory::RegisterToLua,
       &LuaRecordFile::RegisterToLua,
       &LuaRecordReader::RegisterToLua,
       &LuaQVMoviePlayerTool::RegisterToLua,

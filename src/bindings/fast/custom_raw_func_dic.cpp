@@ -4,6 +4,8 @@ namespace client {
 
 FastBindings CustomRawFuncDic::GetRawFuncDic() {
   FastBindings table;
+  AddAvatarEntries(table);
+  AddBattleEntries(table);
   AddBattleWorldEntries(table);
   AddEngineEntries(table);
   return table;

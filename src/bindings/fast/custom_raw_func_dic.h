@@ -18,6 +18,8 @@ class CustomRawFuncDic {
 };
 
 // The families, each in a file of its own.
+void AddAvatarEntries(FastBindings& table);
+void AddBattleEntries(FastBindings& table);
 void AddBattleWorldEntries(FastBindings& table);
 void AddEngineEntries(FastBindings& table);
 

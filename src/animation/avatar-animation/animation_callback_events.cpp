@@ -1,0 +1,112 @@
+// What the machine's reports do to the unit.
+
+#include <algorithm>
+
+#include "animation/avatar-animation/animation_callback.h"
+#include "animation/avatar-animation/battle_view.h"
+#include "animation/state-machine/standard_names.h"
+#include "avatars/avatar/avatar_control.h"
+#include "avatars/sound/audio_manager.h"
+#include "base/log.h"
+#include "platform/engine/render/camera.h"
+#include "resources/loader/res_loader.h"
+#include "script-host/vm/lua_instance.h"
+
+namespace client {
+
+using namespace OrvanEngine;
+
+namespace {
+
+/// The `intVal2` of a "PlayAudio" event.
+enum SoundPlace { kOnModel, kOnMainPlayersModel, kOnCameraAsDialogue, kAtSoundPoint };
+
+/// The `floatVal` of one whose sound ends with the state.
+constexpr float kEndsWithState = -1;
+
+}  // namespace
+
+void AnimationCallback::OnStateChanged(State source, State destination) {
+  for (const StateSound& sound : audioPathSet) {
+    if (sound.emitter) AudioManager::Instance().StopAudio(sound.path, sound.emitter);
+  }
+  audioPathSet.clear();
+  StopFollowingMoveDir();
+  OnStateEnd(source, destination);
+
+  if (destination->get_name() != "Recycle") {
+    OnStateBegin(source, destination);
+  } else if (avatarCtrl) {
+    avatarCtrl->Destroy(false);
+  }
+}
+
+void AnimationCallback::OnClipReachEnd(State) { StopFollowingMoveDir(); }
+
+void AnimationCallback::StopFollowingMoveDir() {
+  if (avatarCtrl && avatarCtrl->bGameObjectFollowMoveCtrDir) avatarCtrl->SetFollowMoveDir(false);
+}
+
+void AnimationCallback::OnEventFire(Ref<SimpleAnimationEvent> event) {
+  const std::string& path = event->objectAssetPathName;
+  switch (static_cast<EventEnum>(event->funcNameHashCode)) {
+    case EventEnum::E_PlayAudio:
+      if (!path.empty()) PlayEventSound(*event);
+      break;
+    case EventEnum::E_ScreenShake:
+      if (!path.empty() && BattleView::Current()) {
+        BattleView::Current()->ShakeBy(ResLoader::Load(path));
+      }
+      break;
+    case EventEnum::E_ChangeForm:
+      if (avatarCtrl) avatarCtrl->ChangeForm(path, event->stringVal, event->intVal2);
+      break;
+    case EventEnum::E_SetFollowMoveDir:
+      if (avatarCtrl) avatarCtrl->SetFollowMoveDir(event->intVal2 == 1);
+      break;
+    case EventEnum::E_CallLuaFunc:
+      LuaInstance::instance().Get().L_DoString(event->stringVal);
+      break;
+    case EventEnum::E_EmissionBullet:
+      base::LogWarning("EmissionBullet : not complete yet!");
+      break;
+    default:
+      base::LogError("{}'s anim state [ {}] Fire A Invalid Event: {}", get_name(),
+                     get_CurState() ? get_CurState()->get_name() : "", event->funcName);
+  }
+}
+
+void AnimationCallback::PlayEventSound(const SimpleAnimationEvent& event) {
+  const Handle<GameObject> emitter = EmitterFor(event.intVal2);
+  if (!emitter) return;
+  const std::string& path = event.objectAssetPathName;
+  AudioManager::Instance().PlayAudio(path, emitter, event.intVal2 == kOnCameraAsDialogue,
+                                     event.floatVal2);
+
+  const auto is_this_one = [&](const StateSound& sound) {
+    return sound.path == path && sound.emitter == emitter;
+  };
+  if (Mathf::Approximately(event.floatVal, kEndsWithState) &&
+      std::ranges::none_of(audioPathSet, is_this_one)) {
+    audioPathSet.push_back({path, emitter});
+  }
+}
+
+Handle<GameObject> AnimationCallback::EmitterFor(int place) {
+  switch (place) {
+    case kOnModel:
+      return get_gameObject();
+    case kOnMainPlayersModel:
+      return mIsMainPlayer ? get_gameObject() : nullptr;
+    case kOnCameraAsDialogue:
+      return GameObject::Of(Camera::get_main());
+    case kAtSoundPoint:
+      if (!avatarCtrl) return nullptr;
+      if (!avatarCtrl->audioPoint) avatarCtrl->CreateAudioPoint();
+      return avatarCtrl->audioPoint;
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace client

@@ -1,0 +1,60 @@
+#include "avatars/avatar/avatar_control.h"
+#include "avatars/sound/audio_manager.h"
+#include "avatars/sound/music_manager.h"
+#include "bindings/fast/custom_raw_func_dic.h"
+
+namespace client {
+
+using namespace OrvanEngine;
+using base::TypeOf;
+
+namespace {
+
+void AudioMgrPlayAudio(LuaState lua, Ref<AudioManager> manager, const std::string& audio_path,
+                       Handle<GameObject> game_obj, float audioSpatial) {
+  if (manager) return manager->PlayAudio(audio_path, game_obj, audioSpatial);
+  ReportToScripts(lua, "[CustomRawFuncDic] AudioMgrPlayAudio audioMgr is null!");
+}
+
+}  // namespace
+
+void AddAvatarEntries(FastBindings& table) {
+  table[TypeOf<AvatarControl>()] = {
+      {"SetBool", Entry<&AvatarControl::SetBool>},
+      {"set_visiable", Entry<&AvatarControl::set_visiable>},
+      {"InitAvatar", Entry<&AvatarControl::InitAvatar>},
+      {"PlayAudio", Entry<&AvatarControl::PlayAudio>},
+      {"ChangeForm", Entry<&AvatarControl::ChangeForm>},
+      {"SetPosition", Entry<&AvatarControl::SetPosition>},
+      {"SetPositionImmi", Entry<&AvatarControl::SetPositionImmi>},
+      {"Destroy", Entry<&AvatarControl::Destroy>},
+      {"DelayDestroy", Entry<&AvatarControl::DelayDestroy>},
+      {"SetTrigger", Entry<&AvatarControl::SetTrigger>},
+      {"SetClipId", Entry<&AvatarControl::SetClipId>},
+      {"BuffAnimStart", Entry<&AvatarControl::BuffAnimStart>},
+      {"BuffAnimEnd", Entry<&AvatarControl::BuffAnimEnd>},
+      {"PauseAni", Entry<&AvatarControl::PauseAni>},
+      {"InitBulletDir", Entry<&AvatarControl::InitBulletDir>},
+      {"OnDirChange", Entry<&AvatarControl::OnDirChange>},
+      {"get_IsView", Entry<&AvatarControl::get_IsView>},
+      {"SetBulletFollowDir", Entry<&AvatarControl::SetBulletFollowDir>},
+      {"SetMoveSpeed", Entry<&AvatarControl::SetMoveSpeed>},
+      {"ActiveAttachObj", Entry<&AvatarControl::ActiveAttachObj>},
+      {"OnForceMove", Entry<&AvatarControl::OnForceMove>},
+      {"RoateFromZ", Entry<&AvatarControl::RoateFromZ>},
+      {"SetPlayerDirTipVisible", Entry<&AvatarControl::SetPlayerDirTipVisible>},
+      {"OnlyActiveAttachObj", Entry<&AvatarControl::OnlyActiveAttachObj>},
+      {"SetPositionZ", Entry<&AvatarControl::SetPositionZ>},
+      {"DieAudioEffect", Entry<&AvatarControl::DieAudioEffect>},
+      {"SetRagDollState", Entry<&AvatarControl::SetRagDollState>},
+  };
+  table[TypeOf<AudioManager>()] = {
+      {"PlayAudio", Entry<&AudioMgrPlayAudio>},
+      {"PlayAudioOnlyOne", Entry<&AudioManager::PlayAudioOnlyOne>},
+      {"PlayDialogueAudioOverLap", Entry<&AudioManager::PlayDialogueAudioOverLap>},
+      {"PlayDialogueAudio", Entry<&AudioManager::PlayDialogueAudio>},
+  };
+  table[TypeOf<MusicManager>()] = {{"PlayBackMusic", Entry<&MusicManager::PlayBackMusic>}};
+}
+
+}  // namespace client
