@@ -33,10 +33,8 @@ void WireBindings() {
 /// In the order in which the game's scripts get them.
 void WireGameLibraries() {
   LuaInitCtr::setup.game_libraries = {
-      &LuaNetwork::RegisterToLua,
-      &LuaAvatarFactory::RegisterToLua,
-      &LuaRecordFile::RegisterToLua,
-      &LuaRecordReader::RegisterToLua,
+      &LuaNetwork::RegisterToLua,           &LuaAvatarFactory::RegisterToLua,
+      &LuaRecordFile::RegisterToLua,        &LuaRecordReader::RegisterToLua,
       &LuaQVMoviePlayerTool::RegisterToLua,
   };
 }
