@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "avatars/sound/audio_manager.h"
 #include "battle/scripting/lua_avatar_factory.h"
 #include "bindings/fast/custom_raw_func_dic.h"
 #include "bindings/registry/lua_wrappers_register_to_lua.h"
@@ -72,6 +73,10 @@ void WireDriver() {
   driver.late_update.Add([] { HttpDownLoad::Instance().Update(); });
 }
 
+void WireSound() {
+  VEXATools::sound_volume = [] { return AudioManager::Instance().get_AudioVolume(); };
+}
+
 }  // namespace
 
 void WireSubsystems() {
@@ -82,6 +87,7 @@ void WireSubsystems() {
   WireGameLibraries();
   WireStartUp();
   WireDriver();
+  WireSound();
 }
 
 }  // namespace client

@@ -4,6 +4,7 @@
 #include "animation/avatar-animation/rag_doll_controller.h"
 #include "platform/engine/render/renderer.h"
 #include "support/battle/battle_test.h"
+#include "ui/panels/ui_panel.h"
 
 namespace client {
 namespace {
@@ -42,6 +43,16 @@ TEST_F(AnimationCallbackTest, EventsPlayASoundCallTheScriptAndShakeTheCamera) {
   RunFor(0.3);
   EXPECT_EQ(Current(), "Stand");
   EXPECT_THAT(SoundsOn(hero->audioPoint), IsEmpty());
+}
+
+TEST_F(AnimationCallbackTest, ScriptsDriveTheMachineItself) {
+  vm.Run(R"(
+    machine = hero:animation_():get_Animator()
+    entered = machine:SetBool("run", true, true)
+    entered:set_speed(2))");
+  EXPECT_EQ(vm.Show("entered:get_name(), machine:GetState1(2):get_name(), machine:GetState('No')"),
+            "Run,Attack,nil");
+  EXPECT_EQ(vm.Show("machine:get_CurrStateSpeed(), machine:InLogicState(4)"), "2,true");
 }
 
 TEST_F(AnimationCallbackTest, AnUnknownEventIsLogged) {
@@ -87,13 +98,16 @@ TEST_F(AnimationCallbackTest, TheLatestBuffShows) {
 TEST_F(AnimationCallbackTest, RenderOperationsTouchOnlyThisModel) {
   const Handle<Renderer> skin = animation->allRenderNodes[0];
   const Handle<Renderer> other = SpawnHero()->animation_->allRenderNodes[0];
-  animation->SetRenderNodesQueueChange(3100);
+  const Handle<UIPanel> panel = NewObject("Panel")->AddComponent<UIPanel>();
+  const int queue = panel->GetRenderQueue() + 20;
+  animation->SetPanel(panel);
+  panel->OnUpdateRenderQueue();
   hero->set_visiable(false);
   animation->SetEffectNodeActive(-1, true);
 
-  EXPECT_EQ(skin->get_sharedMaterial()->get_renderQueue(), 3100);
+  EXPECT_EQ(skin->get_sharedMaterial()->get_renderQueue(), queue);
   EXPECT_FALSE(skin->get_enabled());
-  EXPECT_NE(other->get_sharedMaterial()->get_renderQueue(), 3100);
+  EXPECT_NE(other->get_sharedMaterial()->get_renderQueue(), queue);
   EXPECT_TRUE(other->get_enabled());
 }
 

@@ -3,8 +3,8 @@
 #include "animation/curves/qv_uv_animation.h"
 #include "platform/engine/render/mesh_renderer.h"
 #include "platform/engine/render/texture_2d.h"
-#include "script-host/behaviours/lua_message.h"
 #include "support/battle/battle_test.h"
+#include "ui/sprites/ui_sprite.h"
 
 namespace client {
 namespace {
@@ -109,6 +109,20 @@ TEST_F(CurveAnimationTest, TheReceiverHearsOfTheEnd) {
   animation->callWhenFinished = "Reset";  // The animation's own method.
   Play(4);
   EXPECT_THAT(object->transform().get_position(), IsNear({}));
+
+  animation->callWhenFinished = "StopCurveAnimation";
+  Play(4);
+  EXPECT_THAT(object->transform().get_position(), IsNear({1, 0, 0}));
+}
+
+TEST_F(CurveAnimationTest, AWidgetTrackAddsToWhateverElseChangesTheColor) {
+  const auto widget = object->AddComponent<UISprite>();
+  AddTrack(Kind::UIWidgetColor).aApply = true;
+  Play(2);
+  EXPECT_EQ(widget->get_color(), Color(1, 1, 1, 0.5f));
+  widget->set_color({0, 1, 1, 1});
+  RunFrames(1, kQuarter);
+  EXPECT_EQ(widget->get_color(), Color(0, 1, 1, 0.75f));
 }
 
 TEST_F(CurveAnimationTest, MaterialTracksChangeTheRenderersOwnCopy) {

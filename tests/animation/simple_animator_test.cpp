@@ -26,6 +26,40 @@ TEST(NameHash, RunsOverUtf16Units) {
   EXPECT_EQ(NameHash("攻击😀"), HashOfUnits(std::u16string_view(u"攻击😀")));
 }
 
+TEST(SimpleAnimatorBinding, PublishesItsNamesInOrder) {
+  std::string names;
+  for (const BoundFunction& bound :
+       GeneratedBinding::Of(*base::TypeOf<SimpleAnimator>()).functions()) {
+    names += bound.name + " ";
+  }
+  EXPECT_EQ(
+      names,
+      "new_Instance_OverrideSimpleStateMachineData new_Instance_SimpleStateMachineData get_anim "
+      "set_anim anim get_rootBone set_rootBone rootBone get_goTransform set_goTransform "
+      "goTransform get_defaultState set_defaultState defaultState get_AnyState set_AnyState "
+      "AnyState get_currState set_currState currState get_stateCount set_stateCount stateCount "
+      "get_hashsetTrigger set_hashsetTrigger hashsetTrigger get_dictBool set_dictBool dictBool "
+      "get_dictFloat set_dictFloat dictFloat get_dictInt set_dictInt dictInt get_parameterCount "
+      "set_parameterCount parameterCount get_parameterList set_parameterList parameterList "
+      "get_OnStateChangeDelInvoker set_OnStateChangeDelInvoker OnStateChangeDelInvoker "
+      "get_OnAnimatorMoveDelInvoker set_OnAnimatorMoveDelInvoker OnAnimatorMoveDelInvoker "
+      "get_OnEventFireInvoker set_OnEventFireInvoker OnEventFireInvoker get_OnClipReachEndInvoker "
+      "set_OnClipReachEndInvoker OnClipReachEndInvoker get_OnExitTimeSatisfiedInvoker "
+      "set_OnExitTimeSatisfiedInvoker OnExitTimeSatisfiedInvoker get_IgnoreCheckInView "
+      "set_IgnoreCheckInView IgnoreCheckInView get_Pause set_Pause add_OnStateChangeDel "
+      "remove_OnStateChangeDel add_OnAnimatorMoveDel remove_OnAnimatorMoveDel add_OnEventFire "
+      "remove_OnEventFire add_OnClipReachEnd remove_OnClipReachEnd add_OnExitTimeSatisfied "
+      "remove_OnExitTimeSatisfied add_OnTransition remove_OnTransition add_OnEndTransition "
+      "remove_OnEndTransition Init LoadAnimationClip set_Speed get_Speed set_CurrStateSpeed "
+      "get_CurrStateSpeed GetState_Instance_String GetState GetState_Instance_Int32 GetState1 "
+      "GetStateByHash ContainStateName SetClipId SetFadeClipId SetTrigger GetBool SetBool "
+      "SetFloat SetInt CheckNeedToChangeState CheckAllBool get_InFadingState get_FadeDuration "
+      "OnEnable OnDisable InLogicState Update SetView SampleOnce EnterState CrossFade ChangeState "
+      "EnterStateByName EnterStateByHash EnterDefaultState GetSimpleState CopyStateMachineState "
+      "RemoveAllClip Equals_Instance_Object Equals Equals_Static_Object_Object Equals1 "
+      "GetHashCode GetType ToString ReferenceEquals ");
+}
+
 /// Machines are written here and stepped by hand, on a model with a root bone.
 class SimpleAnimatorTest : public test::BattleTest {
  protected:

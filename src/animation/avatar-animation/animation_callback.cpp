@@ -38,7 +38,10 @@ void AnimationCallback::OnDisable() {
   if (animator_) animator_->OnDisable();
 }
 
-void AnimationCallback::OnDestroy() { avatarCtrl = nullptr; }
+void AnimationCallback::OnDestroy() {
+  LeavePanel();
+  avatarCtrl = nullptr;
+}
 
 void AnimationCallback::Update() {
   if (enableAnimator && animator_) animator_->Update(Time::get_deltaTime());

@@ -19,6 +19,7 @@ namespace client {
 
 class AvatarControl;
 class BornAniBehaviour;
+class UIPanel;
 
 /// The component of every animated unit model. It owns the model's clip state machine, steps it in
 /// every frame, and turns its events into sounds, camera shakes, changes of form and script calls.
@@ -99,6 +100,9 @@ class AnimationCallback final : public OrvanEngine::ScriptComponent {
   /// The main textures of the first renderer and, given a second path, of the second.
   void ChangeTexture(const std::string& path1, const std::string& path2);
 
+  /// From now on the model is drawn just over that panel.
+  void SetPanel(Handle<UIPanel> panel);
+  void UpdateRenderNodesQueueChange();
   void SetRenderNodesQueueChange(int queue);
 
   void SetRenderNodesScaleSize(float size);
@@ -168,6 +172,7 @@ class AnimationCallback final : public OrvanEngine::ScriptComponent {
 
   void ShowBuff(SimpleState& state, int clip);
   void ForEachOwnMaterial(base::FunctionRef<void(OrvanEngine::Material&)> change);
+  void LeavePanel();
   Ref<BindBoneNode> MakeRootNode() const;
 
   Ref<SimpleAnimator> animator_;
@@ -175,6 +180,7 @@ class AnimationCallback final : public OrvanEngine::ScriptComponent {
   bool registered = false;
   bool visiable_ = true;
   bool mIsMainPlayer = false;
+  Handle<UIPanel> uiPanel;
   std::map<int, Ref<BindBoneNode>> mBindBoneDictionary;  // By name hash; the first of a name.
   std::vector<BuffAnim> buffAnimClip;                    // In the order of their starts.
   std::vector<StateSound> audioPathSet;

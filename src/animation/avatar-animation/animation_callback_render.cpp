@@ -6,6 +6,7 @@
 #include "platform/engine/render/texture_2d.h"
 #include "platform/engine/scene/time.h"
 #include "resources/loader/res_loader.h"
+#include "ui/panels/ui_panel.h"
 
 namespace client {
 
@@ -13,6 +14,7 @@ using namespace OrvanEngine;
 
 namespace {
 
+constexpr int kQueuesAbovePanel = 20;
 constexpr std::string_view kSilhouetteColor = "_SillhoutteColor";
 
 Ref<Material> OwnMaterialOf(Handle<Renderer> renderer) {
@@ -51,6 +53,23 @@ void AnimationCallback::SetEffectNodeActive(int index, bool active) {
 void AnimationCallback::ChangeTexture(const std::string& path1, const std::string& path2) {
   SetMainTexture(EntryOrDefault(allRenderNodes, 0), path1);
   if (!path2.empty()) SetMainTexture(EntryOrDefault(allRenderNodes, 1), path2);
+}
+
+void AnimationCallback::SetPanel(Handle<UIPanel> panel) {
+  if (!panel) return;
+  LeavePanel();
+  uiPanel = panel;
+  panel->OnUpdateRenderQueue.Add({this, &AnimationCallback::UpdateRenderNodesQueueChange});
+}
+
+void AnimationCallback::LeavePanel() {
+  if (!uiPanel) return;
+  uiPanel->OnUpdateRenderQueue.Remove({this, &AnimationCallback::UpdateRenderNodesQueueChange});
+}
+
+void AnimationCallback::UpdateRenderNodesQueueChange() {
+  if (!uiPanel) return;
+  SetRenderNodesQueueChange(base::Truncate(double{kQueuesAbovePanel} + uiPanel->GetRenderQueue()));
 }
 
 void AnimationCallback::SetRenderNodesQueueChange(int queue) {

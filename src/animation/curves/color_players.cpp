@@ -3,6 +3,7 @@
 #include "animation/curves/qv_material_utils.h"
 #include "base/log.h"
 #include "platform/engine/render/renderer.h"
+#include "ui/widgets/ui_widget.h"
 
 namespace client {
 
@@ -61,6 +62,22 @@ void QVMaterialColor2CurveAnimationImp::ApplyCurve(QVCurveInfo& track, float tim
   for (const Target& target : targets_) {
     if (target.material) target.material->SetColor(target.color_name, color);
   }
+}
+
+QVColorCurveAnimation::QVColorCurveAnimation(GameObject& object)
+    : widget_(object.GetComponent<UIWidget>()) {
+  if (widget_) saved_ = widget_->get_color();
+}
+
+void QVColorCurveAnimation::Reset() {
+  if (widget_) widget_->set_color(saved_);
+}
+
+void QVColorCurveAnimation::ApplyCurve(QVCurveInfo& track, float time) {
+  if (!widget_) return;
+  const Color color = widget_->get_color();
+  const Color step = (track.toColor - saved_) * track.GetDeltaCurveValue(time);
+  widget_->set_color(OnChannels(track, color + step, color));
 }
 
 }  // namespace client

@@ -58,4 +58,17 @@ class QVMaterialColor2CurveAnimationImp final : public QVMaterialColor1CurveAnim
   void ApplyCurve(QVCurveInfo& track, float time) override;
 };
 
+/// Adds to the colour of the object's widget.
+class QVColorCurveAnimation final : public IQVCurveAnimationImp {
+ public:
+  explicit QVColorCurveAnimation(OrvanEngine::GameObject& object);
+
+  void Reset() override;
+  void ApplyCurve(QVCurveInfo& track, float time) override;
+
+ private:
+  Handle<UIWidget> widget_;
+  OrvanEngine::Color saved_;
+};
+
 }  // namespace client

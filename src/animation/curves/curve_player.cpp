@@ -22,6 +22,8 @@ std::unique_ptr<IQVCurveAnimationImp> MakeCurvePlayer(QVCurveInfo::QVCurveType k
       return std::make_unique<QVTextureUVSpeedCurveAnimationImp>(object);
     case material_color2:
       return std::make_unique<QVMaterialColor2CurveAnimationImp>(object);
+    case UIWidgetColor:
+      return std::make_unique<QVColorCurveAnimation>(object);
     case texture_uv:
       return std::make_unique<QVTextureUVCurveAnimationImp>(object);
     case texture_uv_mask:

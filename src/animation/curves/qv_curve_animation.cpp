@@ -4,6 +4,7 @@
 
 #include "animation/state-machine/parallel_arrays.h"
 #include "base/log.h"
+#include "base/scope_exit.h"
 #include "platform/engine/scene/time.h"
 #include "script-host/behaviours/lua_message.h"
 
@@ -88,7 +89,10 @@ void QVCurveAnimation::ApplyAt(float seconds) {
 void QVCurveAnimation::StopCurveAnimation() {
   if (StopToRestore) ApplyAt(mDuration);
   mEnable = false;
-  if (callWhenFinished.empty()) return;
+  if (callWhenFinished.empty() || is_reporting_) return;
+
+  is_reporting_ = true;
+  const base::ScopeExit reported([this] { is_reporting_ = false; });
   const Handle<GameObject> receiver = eventReceiver ? eventReceiver : get_gameObject();
   receiver->SendMessage(std::string(callWhenFinished),
                         MakeRef<LuaMessage>(get_gameObject(), this, "TweenEnd"));

@@ -69,7 +69,8 @@ class QVCurveAnimation final : public OrvanEngine::ScriptComponent {
   SK_AUTHORED std::vector<Ref<QVCurveInfo>> mQVCurveInfoList;
 
   bool mEnable = false;
-  float mDurationDelta = 0;  // Seconds into the pass.
+  bool is_reporting_ = false;  // A receiver that stops it again is not told again.
+  float mDurationDelta = 0;    // Seconds into the pass.
   float mDelayDelta = 0;
   int mnLoopDelta = 0;  // Passes done.
   std::array<std::unique_ptr<IQVCurveAnimationImp>, kKinds> mQVCurveAnimationImpArr;

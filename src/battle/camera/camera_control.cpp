@@ -7,6 +7,7 @@
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/screen.h"
 #include "platform/engine/scene/time.h"
+#include "ui/screen/ui_root.h"
 
 namespace client {
 
@@ -25,6 +26,7 @@ void CameraControl::Awake() {
   Instance = this;
   BecomeCurrent();
   SetSceneCamZoom(1);
+  if (!UICam && UIRoot::mSelf) UICam = UIRoot::mSelf->mCamera;
 }
 
 void CameraControl::OnDestroy() {
