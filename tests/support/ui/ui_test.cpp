@@ -90,6 +90,19 @@ std::vector<Ref<Material>> UiTest::MaterialsOf(const UIPanel& panel) {
   return panel.get_drawCall()->GetComponent<MeshRenderer>()->get_sharedMaterials();
 }
 
+std::string PngFile(int width, int height, base::FunctionRef<Color(int, int)> paint) {
+  const auto texture = MakeRef<Texture2D>(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) texture->SetPixel(x, y, paint(x, y));
+  }
+  const base::Bytes file = texture->EncodeToPNG();
+  return {file.begin(), file.end()};
+}
+
+std::string PngFile(int width, int height, Color color) {
+  return PngFile(width, height, [color](int, int) { return color; });
+}
+
 testing::Matcher<Vector4> HasEdges(float left, float bottom, float right, float top) {
   return IsNearEdges(Vector4(left, bottom, right, top));
 }

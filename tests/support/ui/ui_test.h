@@ -56,6 +56,10 @@ class UiTest : public EngineTest {
   Handle<client::UIPanel> panel;
 };
 
+/// The text of a PNG file, for a test's pack. `paint` counts y from the bottom.
+std::string PngFile(int width, int height, base::FunctionRef<OrvanEngine::Color(int, int)> paint);
+std::string PngFile(int width, int height, OrvanEngine::Color color);
+
 /// Matches the edges of a rectangle, within a thousandth.
 testing::Matcher<OrvanEngine::Vector4> HasEdges(float left, float bottom, float right, float top);
 
