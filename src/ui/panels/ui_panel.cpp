@@ -8,7 +8,6 @@
 #include "platform/engine/render/camera.h"
 #include "platform/engine/scene/time.h"
 #include "ui/common/vexa_tools.h"
-#include "ui/widgets/ui_widget.h"
 
 namespace client {
 

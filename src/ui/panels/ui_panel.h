@@ -205,7 +205,6 @@ class UIPanel : public OrvanEngine::ScriptComponent {
   std::vector<OrvanEngine::Vector3> mVerts;
   std::vector<OrvanEngine::Vector2> mUvs;
   std::vector<OrvanEngine::Color> mCols;
-  std::vector<int> indexes_;
 };
 
 }  // namespace client

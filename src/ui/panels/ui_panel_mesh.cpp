@@ -1,12 +1,25 @@
 // From the widgets' quads to the draw call's mesh.
 
 #include "platform/engine/render/screen.h"
+#include "ui/panels/panel_vertex_buffer.h"
 #include "ui/panels/ui_panel.h"
-#include "ui/widgets/ui_widget.h"
 
 namespace client {
 
 using namespace OrvanEngine;
+
+namespace {
+
+/// Two triangles for each four vertices of the range.
+std::span<const int> QuadIndexes(int begin, int end) {
+  static constexpr int kQuad[] = {0, 1, 2, 2, 3, 0};
+  const int count = (end - begin) / 4 * 6;
+  const std::span<int> indexes = PanelVertexBuffer::GetBuffer(count).first(count);
+  for (int i = 0; i < count; ++i) indexes[i] = begin + i / 6 * 4 + kQuad[i % 6];
+  return indexes;
+}
+
+}  // namespace
 
 void UIPanel::Fill() {
   const int vertex_count = GatherDrawnWidgets();
@@ -60,11 +73,7 @@ void UIPanel::WriteMesh(Mesh& mesh) {
   const int submesh_count = static_cast<int>(mMtls.size());
   mesh.set_subMeshCount(submesh_count);
   for (int submesh = 0; submesh < submesh_count; ++submesh) {
-    indexes_.clear();
-    for (int v = mTriangleIdx[submesh]; v + 3 < mTriangleIdx[submesh + 1]; v += 4) {
-      indexes_.insert(indexes_.end(), {v, v + 1, v + 2, v + 2, v + 3, v});
-    }
-    mesh.SetTriangles(indexes_, submesh);
+    mesh.SetTriangles(QuadIndexes(mTriangleIdx[submesh], mTriangleIdx[submesh + 1]), submesh);
   }
 }
 

@@ -12,6 +12,9 @@ namespace {
 
 constexpr float kMinTileSize = 5;
 
+/// Less than this left over at an edge is a rounding error, and no room for another tile.
+constexpr float kSliver = 0.01f;
+
 /// More than the smallest tiles need to cover a screen. It keeps an absurd size from hanging us.
 constexpr int kMaxCells = 1 << 16;
 
@@ -27,7 +30,7 @@ void AddSpacedTile(const QuadWriter& quads, Edges cell, Edges uv, float gap, flo
   QuadWriter invisible = quads;
   invisible.color = Color::get_clear();
   invisible.Add({cell.x, cell.y, tile_left, cell.w}, uv);
-  if (cell.z < right) quads.Add({tile_left, cell.y, cell.z, cell.w}, uv);
+  if (cell.z < right - kSliver) quads.Add({tile_left, cell.y, cell.z, cell.w}, uv);
 }
 
 }  // namespace
@@ -43,8 +46,8 @@ void UITiledSprite::OnFill(VertexList& verts, UvList& uvs, ColorList& cols) {
 
   const QuadWriter quads{verts, uvs, cols, mColor, vertex_z()};
   int budget = kMaxCells;
-  for (float y = area.y; y < area.w && --budget > 0; y += tile.y) {
-    for (float x = area.x; x < area.z && --budget > 0; x += pitch) {
+  for (float y = area.y; y < area.w - kSliver && --budget > 0; y += tile.y) {
+    for (float x = area.x; x < area.z - kSliver && --budget > 0; x += pitch) {
       Edges cell(x, y, x + pitch, y + tile.y);
       Edges uv = EdgesOf(mInnerUV);
       CutToFit(cell.y, cell.w, area.w, uv.y, uv.w);

@@ -24,7 +24,8 @@ TEST_F(VEXAToolsWidgetsTest, NewSpritesStackAboveTheirParentsWidget) {
   EXPECT_EQ(base->get_depth(), 0);
 
   base->set_depth(7);
-  const auto top = VEXATools::CreateSprite(*NewObject("Gap", base->get_gameObject()), atlas, "plain");
+  const auto top =
+      VEXATools::CreateSprite(*NewObject("Gap", base->get_gameObject()), atlas, "plain");
   EXPECT_EQ(top->get_depth(), 8);
   EXPECT_EQ(top->get_Dimensions(), Vector2(50, 50));
   base->set_depth(-5);
@@ -54,8 +55,9 @@ TEST_F(VEXAToolsWidgetsTest, BoundsAndCollidersTakeInTheWidgetsBelow) {
 }
 
 TEST_F(VEXAToolsWidgetsTest, ALoadedScreenTakesThePlaceOfItsDepthFlag) {
-  const test::TestPack pack(test::Sources{{"UI/Prefab/Alert.prefab.json",
-                              R"({"components": [{"class": "UIPanel", "mDepthFlag": "Top"}]})"}});
+  const test::TestPack pack(
+      test::Sources{{"UI/Prefab/Alert.prefab.json",
+                     R"({"components": [{"class": "UIPanel", "mDepthFlag": "Top"}]})"}});
   const Handle<GameObject> parent = panel->get_gameObject();
   const Handle<GameObject> plain = VEXATools::AddChildByPath("Alert", parent);
   EXPECT_EQ(plain->transform().get_position().z, 0);

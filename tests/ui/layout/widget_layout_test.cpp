@@ -61,10 +61,11 @@ TEST_F(WidgetLayoutTest, ALocalAnchorGoesToACornerOfItsTarget) {
 
 TEST_F(WidgetLayoutTest, MatchSizeTakesTheChosenSidesOnce) {
   using enum UIMatchSize::Direction;
-  const std::tuple<UIMatchSize::Direction, bool, Vector2> kCases[] = {{Horizontal, false, {21, 100}},
-                                                                      {Horizontal, true, {100, 21}},
-                                                                      {Vertical, false, {100, 22}},
-                                                                      {Both, true, {22, 21}}};
+  const std::tuple<UIMatchSize::Direction, bool, Vector2> kCases[] = {
+      {Horizontal, false, {21, 100}},
+      {Horizontal, true, {100, 21}},
+      {Vertical, false, {100, 22}},
+      {Both, true, {22, 21}}};
   for (const auto& [direction, crosswise, size] : kCases) {
     const auto matcher = Follower<UIMatchSize>();
     const UIWidget& widget = WidgetOf(matcher);

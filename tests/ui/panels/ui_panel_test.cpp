@@ -3,6 +3,7 @@
 #include "support/allocations/allocation_counter.h"
 #include "support/ui/ui_test.h"
 #include "ui/common/vexa_tools.h"
+#include "ui/panels/clip_occur.h"
 #include "ui/sprites/ui_sprite.h"
 
 namespace client {
@@ -202,6 +203,29 @@ TEST_F(UIPanelTest, HandsItsLayerDownAsFarAsTheNextPanel) {
   EXPECT_EQ(sprite->get_gameObject()->get_layer(), 5);
   EXPECT_EQ(panel->get_drawCall()->get_gameObject()->get_layer(), 5);
   EXPECT_EQ(nested->get_gameObject()->get_layer(), 0);
+}
+
+TEST_F(UIPanelTest, ANestedPanelClipsToWhatTheOuterOneShowsOfIt) {
+  panel->set_clipRange({50, 0, 100, 100});
+  const auto inner = Add<UIPanel>();
+  inner->set_clipRange({0, 0, 50, 20});
+  inner->get_transform()->set_localScale({2, 2, 1});
+  inner->get_gameObject()->AddComponent<ClipOccur>()->SetUIPanel(panel);
+
+  const std::pair<float, Vector4> kRanges[] = {
+      {0, {12.5f, 0, 25, 20}}, {-500, {1, 1, 1, 1}}, {-50, {1, 1, 1, 1}}, {50, {0, 0, 50, 20}}};
+  for (const auto& [x, range] : kRanges) {
+    inner->get_transform()->set_localPosition({x, 0});
+    RunFrames();
+    EXPECT_EQ(inner->get_clipRange(), range) << x;
+  }
+}
+
+TEST_F(UIPanelTest, WarnsOfAVeryLargeSubMeshButDrawsIt) {
+  NewLabel(std::string(5001, 'a'));
+  RunFrames();
+  EXPECT_EQ(MeshOf(*panel)->get_triangles().back(), 20000);
+  EXPECT_THAT(log.TakeWarnings(), testing::Contains(" Size Too Larger : 30006"));
 }
 
 TEST(UIDrawCall, NamesTheClippingVariantOfAShader) {

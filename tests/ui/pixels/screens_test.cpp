@@ -4,7 +4,8 @@
 #include "support/resources/test_pack.h"
 #include "support/ui/ui_test.h"
 #include "ui/common/vexa_tools.h"
-#include "ui/screen/ui_root.h"
+#include "ui/custom/custom_ui_panel.h"
+#include "ui/custom/custom_ui_widget.h"
 #include "ui/sprites/ui_filled_sprite.h"
 
 namespace client {
@@ -27,7 +28,9 @@ Color PaintAtlas(int x, int y) {
 }
 
 Color PaintHalves(int x, int) { return x < 8 ? kRed : kGreen; }
-Color PaintDisc(int x, int y) { return {1, 1, 1, std::hypot(x - 31.5f, y - 31.5f) < 32 ? 1.0f : 0}; }
+Color PaintDisc(int x, int y) {
+  return {1, 1, 1, std::hypot(x - 31.5f, y - 31.5f) < 32 ? 1.0f : 0};
+}
 
 constexpr char kAtlas[] = R"({"components": [{"class": "UIAtlas",
   "material": {"shader": "Shader/VEXA/Shaders/Unlit - Transparent Colored.shader",
@@ -155,7 +158,8 @@ TEST_F(ScreensTest, EveryLookClipsInEveryModeWithoutMovingItsTexture) {
     panel->set_clipping(static_cast<Clipping>(mode));
     panel->set_clipRange({-50, 0, 160, 1280});  // Its right edge is at 30.
     panel->set_clipSoftness({20, 1});
-    for (int look = 0; look < 8; ++look) looks[look].first(*Add<UITexture>(panel, Vector3(0, row(look))));
+    for (int look = 0; look < 8; ++look)
+      looks[look].first(*Add<UITexture>(panel, Vector3(0, row(look))));
     const auto label = Add<UILabel>(panel, Vector3(0, row(8)));
     label->set_FontSize(60);
     label->set_text("国国");
@@ -198,6 +202,28 @@ TEST_F(ScreensTest, ClippingCanBeSwitchedOnAndOffWhileAPanelStandsStill) {
   RunFrames();
   EXPECT_THAT(At(-25, 0), Shows(kRed));
   EXPECT_FALSE(picture->tempM);
+}
+
+TEST_F(ScreensTest, ACustomPanelClipsAModelAndDrawsItBetweenOtherPanels) {
+  const auto custom = Add<CustomUIPanel>(root);
+  custom->set_clipping(Clipping::SoftClip);
+  custom->set_clipRange({0, 0, 200, 100});
+  const auto model = NewQuad({-300, -300, 600, 600}, Paint({0, 1, 0, 0.999f}));
+  model->get_transform()->SetParent(custom->get_transform(), false);
+  model->get_gameObject()->AddComponent<CustomUIWidget>();
+  Add<UITexture>(Add<UIPanel>(root, {-100, 0, 5}))->SetWhiteTexture("UI/Halves");
+  Add<UITexture>(Add<UIPanel>(root, {100, 0, -5}))->SetCommonTexture("UI/Halves");
+  RunFrames();
+  EXPECT_THAT(At(-95, 0), Shows(kGreen));
+  EXPECT_THAT(At(-105, 0), Shows(kWhite));
+  EXPECT_THAT(At(75, 0), Shows(kRed));
+  EXPECT_THAT(At(0, 55), Shows(kBackground));
+
+  custom->get_transform()->set_localPosition({0, 100, 0});
+  custom->setCenterY(50);
+  RunFrames();
+  EXPECT_THAT(At(0, 195), Shows(kGreen));
+  EXPECT_THAT(At(0, 95), Shows(kBackground));
 }
 
 TEST_F(ScreensTest, AStencilCutsALaterTextureToAnEarlierOnesShape) {

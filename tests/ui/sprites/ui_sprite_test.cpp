@@ -128,7 +128,10 @@ TEST_F(UISpriteTest, EachFillCoversItsShareFromEitherEndWithoutBendingTheImage) 
       {Horizontal, [](Vector2 p) { return p.x; }},
       {Vertical, [](Vector2 p) { return p.y; }},
       {Radial90, [](Vector2 p) { return 4 * TurnsFrom(0, p); }},
-      {Radial180, [](Vector2 p) { return 1 - 2 * TurnsFrom(0, {2 * p.x - 1, p.y}); }},
+      {Radial180,
+       [](Vector2 p) {
+         return 1 - 2 * TurnsFrom(0, {2 * p.x - 1, p.y});
+       }},
       {Radial360, [](Vector2 p) { return TurnsFrom(90, p - Vector2(0.5f, 0.5f)); }},
   };
   UIFilledSprite& sprite = *NewSprite<UIFilledSprite>(atlas);

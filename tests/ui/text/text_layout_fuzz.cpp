@@ -45,7 +45,8 @@ void Configure(UILabel& label, base::ByteView settings) {
 void CheckFill(UILabel& label) {
   UIGeometry out;
   label.OnFill(out.verts, out.uvs, out.cols);
-  if (out.verts.size % 4 != 0 || out.uvs.size != out.verts.size || out.cols.size != out.verts.size) {
+  if (out.verts.size % 4 != 0 || out.uvs.size != out.verts.size ||
+      out.cols.size != out.verts.size) {
     base::Fail("The lists are not those of whole quads");
   }
   for (const Vector3 vertex : out.verts) {
@@ -75,7 +76,8 @@ void CheckWrapping(const std::string& text, UILabel& label) {
 
 std::vector<base::Bytes> fuzz::Seeds() {
   std::vector<base::Bytes> seeds;
-  for (const std::string_view text : {"ab [ff0000]红色 cd[-] \\<e\\>\\nf\n", "[-][zzzzzz][ff00 \\"}) {
+  for (const std::string_view text :
+       {"ab [ff0000]红色 cd[-] \\<e\\>\\nf\n", "[-][zzzzzz][ff00 \\"}) {
     base::Bytes& seed = seeds.emplace_back(base::Bytes{4, 5, 0, 0, 6, 4, 2, 12});
     for (const char byte : text) seed.push_back(static_cast<std::uint8_t>(byte));
   }

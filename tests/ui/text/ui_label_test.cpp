@@ -79,7 +79,7 @@ TEST_F(UILabelTest, PrintsMarkupAsColoursAndWhatIsBrokenAsText) {
   EXPECT_EQ(colors[6], Color(1, 0, 0, 0.2f));
   EXPECT_EQ(colors[11], Color(0, 1, 0, 0.2f));
 
-  const std::pair<const char*, int> kGlyphs[] = {{"\\<b\\>", 3}, {"[zzzzzz]", 8}, {"[ff00", 5},
+  const std::pair<const char*, int> kGlyphs[] = {{"\\<b\\>", 3}, {"[zzzzzz]", 8},   {"[ff00", 5},
                                                  {"a-]\\", 4},   {"a\xff\xc3z", 2}, {"", 0}};
   for (const auto& [text, glyphs] : kGlyphs) {
     EXPECT_THAT(QuadsOf(*NewLabel(text)), SizeIs(glyphs)) << text;
