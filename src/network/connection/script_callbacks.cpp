@@ -3,14 +3,27 @@
 #include <chrono>
 
 #include "platform/engine/scene/time.h"
+#include "script-host/vm/lua_instance.h"
 
 namespace client {
 
 using namespace VYN_NET_LIB;
 
+namespace {
+
+/// The function and its three arguments.
+constexpr int kHandlerCallSlots = 4;
+
+}  // namespace
+
 CNetStreamReader::Handler ScriptMessageHandler() {
   return [handle = LuaRef::Global("ClientHandleMsg").Get("Handle")](int id, base::ByteView body) {
-    handle.Call(id, PinnedBytes(body), static_cast<int>(body.size()));
+    // LuaRef::Call without its guard, which a call for no results does not need.
+    if (!handle) return;
+    const LuaState lua = LuaInstance::instance().Get();
+    lua.Reserve(kHandlerCallSlots);
+    lua.RawGetI(LuaAPI::LUA_REGISTRYINDEX, handle.index());
+    lua.CallTop(id, PinnedBytes(body), static_cast<int>(body.size()));
   };
 }
 
