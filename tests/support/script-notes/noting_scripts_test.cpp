@@ -2,7 +2,7 @@
 
 namespace test {
 
-NotingScriptsTest::NotingScriptsTest() {
+void NotingScriptsTest::DefineNotes() {
   vm.Run(R"lua(
     Client, notes = {}, {}
 

@@ -15,7 +15,10 @@ namespace test {
 /// "table", host objects "userdata", and numbers have up to three decimals.
 class NotingScriptsTest : public EngineTest {
  protected:
-  NotingScriptsTest();
+  NotingScriptsTest() { DefineNotes(); }
+
+  /// Needed again after the VM has been restarted.
+  void DefineNotes();
 
   /// Hands over the lines since it was last asked.
   std::vector<std::string> TakeNotes();
