@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "base/error.h"
+#include "base/text.h"
 
 namespace base {
 namespace {
@@ -61,6 +62,18 @@ std::optional<std::string> FormatField(const DateTime& time, char letter, std::s
   }
 }
 
+/// Reads the start of the text by the first pattern that fits, and returns what follows, or null.
+const char* Scan(const char* text, std::initializer_list<const char*> patterns, std::tm& fields) {
+  for (const char* pattern : patterns) {
+    std::tm attempt = fields;
+    if (const char* rest = strptime(text, pattern, &attempt)) {
+      fields = attempt;
+      return rest;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 DateTime::DateTime(std::int64_t ticks, DateTimeKind kind) : ticks_(ticks), kind_(kind) {
@@ -83,6 +96,38 @@ DateTime DateTime::get_UtcNow() {
 }
 
 DateTime DateTime::get_UnixEpoch() { return {kUnixEpoch, DateTimeKind::Utc}; }
+
+bool DateTime::IsLeapYear(int year) { return chrono::year(year % 400).is_leap(); }
+
+DateTime DateTime::Parse(const std::string& text) {
+  const std::optional<DateTime> parsed = TryParse(text);
+  if (!parsed) Fail("\"{}\" is no date or time", text);
+  return *parsed;
+}
+
+std::optional<DateTime> DateTime::TryParse(std::string_view text) {
+  constexpr int kFirstYear = 1900;  // Of std::tm.
+  const std::string trimmed(Trim(text));
+  const DateTime today = get_Now();
+  std::tm fields{.tm_mday = today.get_Day(),
+                 .tm_mon = today.get_Month() - 1,
+                 .tm_year = today.get_Year() - kFirstYear};
+
+  const char* rest = Scan(trimmed.c_str(), {"%m/%d/%Y", "%Y/%m/%d", "%Y-%m-%d"}, fields);
+  if (!rest) {
+    rest = Scan(trimmed.c_str(), {"%H:%M:%S", "%H:%M"}, fields);
+  } else if (*rest == ' ' || *rest == 'T') {
+    rest = Scan(rest + 1, {"%H:%M:%S", "%H:%M"}, fields);
+  }
+  if (!rest || *rest != '\0') return std::nullopt;
+
+  try {
+    return DateTime(fields.tm_year + kFirstYear, fields.tm_mon + 1, fields.tm_mday, fields.tm_hour,
+                    fields.tm_min, fields.tm_sec);
+  } catch (const Error&) {
+    return std::nullopt;  // Such as the 30th of February.
+  }
+}
 
 int DateTime::get_Year() const {
   return static_cast<int>(chrono::year_month_day(DayOf(ticks_)).year());

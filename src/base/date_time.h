@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/time_span.h"
 
@@ -22,6 +24,12 @@ struct SK_VALUE DateTime {
   static DateTime get_UtcNow();
   static DateTime get_UnixEpoch();
 
+  static bool IsLeapYear(int year);
+
+  /// Reads a date ("2024-03-09", "2024/3/9" or "03/09/2024"), a time of day ("7:05", "07:05:30"),
+  /// or the one and then the other. A time alone is today's. Throws for any other text.
+  static DateTime Parse(const std::string& text);
+
   std::int64_t get_Ticks() const { return ticks_; }
   DateTimeKind get_Kind() const { return kind_; }
   int get_Year() const;
@@ -32,6 +40,13 @@ struct SK_VALUE DateTime {
   int get_Minute() const { return TimeSpan(ticks_).get_Minutes(); }
   int get_Second() const { return TimeSpan(ticks_).get_Seconds(); }
   int get_Millisecond() const { return TimeSpan(ticks_).get_Milliseconds(); }
+  DateTime get_Date() const { return *this - get_TimeOfDay(); }
+  TimeSpan get_TimeOfDay() const { return TimeSpan(ticks_ % TimeSpan::TicksPerDay); }
+
+  DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
+  DateTime AddHours(double hours) const { return *this + TimeSpan::FromHours(hours); }
+  DateTime AddMinutes(double minutes) const { return *this + TimeSpan::FromMinutes(minutes); }
+  DateTime AddSeconds(double seconds) const { return *this + TimeSpan::FromSeconds(seconds); }
 
   /// By the device's time zone. An unspecified kind counts as the opposite of the one asked for.
   DateTime ToLocalTime() const;
@@ -52,6 +67,11 @@ struct SK_VALUE DateTime {
   /// is the year's last two digits); a run of f is that many decimals of the second; "tt" is AM or
   /// PM. Other characters, those in quotes and one after a backslash stand for themselves.
   std::string ToString(const std::string& pattern) const;
+
+  SK_HOST_SECTION;
+
+  /// As Parse, but gives nothing where that throws.
+  static std::optional<DateTime> TryParse(std::string_view text);
 
  private:
   std::int64_t ticks_ = 0;

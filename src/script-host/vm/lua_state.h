@@ -100,7 +100,7 @@ class LuaState {
   void PushObj(const Any& value) const;
 
   /// By the value's static type: whatever an Any can hold, an optional of that, a LuaRef, or
-  /// PinnedBytes (as their address). Defined in lua_values.h.
+  /// PinnedBytes (as their address), or any type with a `Push(LuaState)`. Defined in lua_values.h.
   template <class T>
   void Push(const T& value) const;
 
@@ -163,6 +163,7 @@ class LuaState {
   ///   a value struct                       a copy; throws for nil or another class
   ///   std::optional<T>                     nothing for a nil, but a `T` for a missing value
   ///   Any, LuaRef                          any value
+  ///   a type with a static At(lua, index)  what that gives
   template <class T>
   T To(int index) const;
 

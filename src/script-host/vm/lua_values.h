@@ -37,7 +37,7 @@ void LuaState::Push(const T& value) const {
     PushString(value);
   } else if constexpr (lua_values::kIsOptional<T>) {
     value ? Push(*value) : PushNil();
-  } else if constexpr (std::is_same_v<T, LuaRef>) {
+  } else if constexpr (requires { value.Push(*this); }) {
     value.Push(*this);
   } else if constexpr (std::is_same_v<T, PinnedBytes>) {
     PushLongId(value.address());
@@ -64,7 +64,7 @@ T LuaState::To(int index) const {
     return IsNil(index) ? T() : T(To<typename T::value_type>(index));
   } else if constexpr (std::is_same_v<T, Any>) {
     return LuaWrapperHelper::ToLuaWrapperUnknownType(*this, index);
-  } else if constexpr (std::is_same_v<T, LuaRef>) {
+  } else if constexpr (requires { T::At(*this, index); }) {
     return T::At(*this, index);
   } else if constexpr (base::ObjectReference<T>) {
     using Target = typename base::ReferenceTraits<T>::Target;
