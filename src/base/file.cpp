@@ -146,6 +146,14 @@ void CopyFileAtomically(const std::string& from, const std::string& to,
   });
 }
 
+bool DeleteFile(const std::string& path) {
+  if (!FileExists(path)) return false;
+  std::error_code error;
+  std::filesystem::remove(path, error);
+  if (error) Fail("Cannot delete {}: {}", path, error.message());
+  return true;
+}
+
 void MakeParentFolders(const std::string& path) {
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
   std::error_code error;

@@ -60,6 +60,9 @@ void CopyFileAtomically(
     const std::string& from, const std::string& to,
     FunctionRef<void(float)> progress = [](float) {});
 
+/// False when there is no such file. Throws Error when there is, and it cannot be deleted.
+bool DeleteFile(const std::string& path);
+
 /// Makes the folders that lead to a file. Throws Error on failure.
 void MakeParentFolders(const std::string& path);
 

@@ -1,6 +1,6 @@
 #include "script-host/libraries/lua_db_table.h"
 
-#include "resources/tables/data_mgr.h"
+#include "resources/tables/c_data_mgr.h"
 #include "script-host/vm/lua_wrapper.h"
 
 namespace client {

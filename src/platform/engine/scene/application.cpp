@@ -16,7 +16,10 @@ struct Program {
   std::string package;
   std::string data;
   int target_frame_rate = kNoTargetRate;
+  bool run_in_background = false;
   std::optional<int> exit_status;
+  Event<const std::string&> on_open_url;
+  Event<const std::string&> on_copy;
 };
 
 Program& TheProgram() { return base::Immortal<Program>(); }
@@ -33,6 +36,14 @@ void Application::Quit() { QuitWithStatus(exit_status()); }
 int Application::get_targetFrameRate() { return TheProgram().target_frame_rate; }
 
 void Application::set_targetFrameRate(int rate) { TheProgram().target_frame_rate = rate; }
+
+bool Application::get_runInBackground() { return TheProgram().run_in_background; }
+
+void Application::set_runInBackground(bool run) { TheProgram().run_in_background = run; }
+
+Event<const std::string&>& Application::on_open_url() { return TheProgram().on_open_url; }
+
+Event<const std::string&>& Application::on_copy() { return TheProgram().on_copy; }
 
 NetworkReachability Application::get_internetReachability() {
   return base::LocalNetworkAddresses().empty() ? NetworkReachability::NotReachable
@@ -67,6 +78,7 @@ int Application::exit_status() { return TheProgram().exit_status.value_or(0); }
 
 void Application::Reset() {
   TheProgram().target_frame_rate = kNoTargetRate;
+  TheProgram().run_in_background = false;
   TheProgram().exit_status.reset();
 }
 

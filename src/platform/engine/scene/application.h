@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "base/types/annotations.h"
+#include "base/event.h"
 
 namespace OrvanEngine {
 
@@ -24,6 +24,14 @@ class SK_STATIC Application {
   /// Frames a second; 0 or less leaves the pace to the display.
   static int get_targetFrameRate();
   static void set_targetFrameRate(int rate);
+
+  /// Whether frames go on while the window is minimised. Off at first.
+  static bool get_runInBackground();
+  static void set_runInBackground(bool run);
+
+  /// These ask the system, through the window. Without one on a display they do nothing.
+  static void OpenURL(const std::string& url) { on_open_url()(url); }
+  static void CopyToClipboard(const std::string& text) { on_copy()(text); }
 
   /// The layers below the client answer as a phone's do, wherever they run.
   static RuntimePlatform get_platform() { return RuntimePlatform::Android; }
@@ -56,7 +64,10 @@ class SK_STATIC Application {
   static bool is_quitting();
   static int exit_status();
 
-  /// Forgets a request to quit, and the frame rate.
+  static Event<const std::string&>& on_open_url();
+  static Event<const std::string&>& on_copy();
+
+  /// Forgets a request to quit, and what the game has set.
   static void Reset();
 };
 

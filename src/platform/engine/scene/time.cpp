@@ -57,6 +57,12 @@ float Time::get_fixedDeltaTime() { return state.fixed_delta; }
 
 void Time::set_fixedDeltaTime(float seconds) { state.fixed_delta = Limit(seconds, 0.0001f, 10); }
 
+float Time::get_fixedUnscaledDeltaTime() {
+  return state.scale > 0 ? state.fixed_delta / state.scale : state.fixed_delta;
+}
+
+bool Time::get_inFixedTimeStep() { return state.in_fixed_step; }
+
 float Time::get_timeScale() { return state.scale; }
 
 void Time::set_timeScale(float scale) { state.scale = Limit(scale, 0, 100); }

@@ -21,6 +21,9 @@ class SK_STATIC Time {
   static float get_fixedDeltaTime();
   /// 0.02 at first; kept within 0.0001..10.
   static void set_fixedDeltaTime(float seconds);
+  /// The real time that a fixed step stands for; the step itself while time stands still.
+  static float get_fixedUnscaledDeltaTime();
+  static bool get_inFixedTimeStep();
 
   static float get_timeScale();
   /// Counts from the next frame; kept within 0..100.
