@@ -27,10 +27,7 @@ Material& LineMaterial() {
     Ref<Material> material;
   };
   Ref<Material>& material = base::Immortal<Shared>().material;
-  if (!material) {
-    material = MakeRef<Material>(FindLineShader());
-    material->set_color(Color::get_green());
-  }
+  if (!material) material = MakeRef<Material>(FindLineShader());
   return *material;
 }
 
@@ -47,7 +44,8 @@ void SimpleGridOverlay::OnPostRender() {
 
 void SimpleGridOverlay::DrawGrid(float step, Color color) {
   ListLines(step, ends_);
-  Graphics::DrawLines(ends_, color, LineMaterial());
+  LineMaterial().set_color(color);
+  Graphics::DrawLines(ends_, LineMaterial());
 }
 
 void SimpleGridOverlay::ListLines(float step, std::vector<Vector3>& ends) const {

@@ -2,6 +2,7 @@
 
 #include "base/immortal.h"
 #include "base/settings.h"
+#include "platform/engine/input/input.h"
 #include "platform/engine/scene/application.h"
 #include "platform/engine/web/web_request.h"
 #include "script-host/timers/tick_manager.h"
@@ -90,6 +91,7 @@ void GlobalUpdate::Update() {
   TimerManager::Instance().Update();
   KZTimerManager::Instance().Update();
   services().update();
+  if (Input::GetKeyDown(KeyCode::Escape)) Client().CallRequired("EscapeBtnOnClick");
 }
 
 void GlobalUpdate::LateUpdate() { services().late_update(); }

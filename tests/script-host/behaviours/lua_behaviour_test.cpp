@@ -146,9 +146,7 @@ TEST_F(Behaviours, UpdateWithoutAllocating) {
   Wake(spin);
   RunFrames(3);
 
-  const test::AllocationCounter allocations;
-  RunFrames(3);
-  EXPECT_EQ(allocations.count(), 0);
+  EXPECT_EQ(test::CountAllocations([] { RunFrames(3); }), 0);
 }
 
 }  // namespace

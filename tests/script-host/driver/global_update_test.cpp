@@ -1,4 +1,5 @@
 #include "../scripted_scene.h"
+#include "platform/engine/input/input.h"
 #include "platform/engine/scene/application.h"
 #include "support/driver/driver.h"
 #include "support/http/http_server.h"
@@ -56,6 +57,22 @@ TEST_F(Driver, BootsAndRunsItsPassesInOrder) {
   EXPECT_EQ(TakeCalls(),
             "FuncApplicationPause(true) FuncApplicationPause(false) GlobalUpdateDestroy()");
   EXPECT_FALSE(GlobalUpdate::get_Instance());
+}
+
+TEST_F(Driver, PassesTheBackKeyOnOncePerPress) {
+  const auto press = [] {
+    for (const bool down : {true, false}) {
+      Input::Post(KeyEvent{KeyCode::Escape, down});
+      RunFrames(2);
+    }
+  };
+  Start();
+  press();
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("lua Error stack")));
+
+  vm.Run("Client.EscapeBtnOnClick = record('Escape')");
+  press();
+  EXPECT_EQ(TakeCalls(), "Escape()");
 }
 
 TEST_F(Driver, StartsNoVmWithoutResources) {

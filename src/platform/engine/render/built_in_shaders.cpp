@@ -45,6 +45,7 @@ constexpr BuiltIn kBuiltIns[] = {
     {kCopyShader, "Overlay", kUntested, "texel"},
     {kSpriteShader, "Transparent", kBlended, "texel * v_color"},
     {kTextShader, "Transparent", kBlended, "vec4(v_color.rgb, v_color.a * texel.a)"},
+    {"Unlit/Color", "Geometry", "", "Fogged(vec4(v_color.rgb, 1.0))"},
     {"Unlit/Texture", "Geometry", "", "Fogged(vec4((texel * v_color).rgb, 1.0))"},
     {"Unlit/Transparent", "Transparent", kBlended, "Fogged(texel * v_color)"},
     {"Particles/Additive", "Transparent", kAdded, "texel * v_color"},

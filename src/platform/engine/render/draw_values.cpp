@@ -42,6 +42,8 @@ void DrawValues::SetView(const View& view) {
   vectors[PropertyId("u_ambient")] = RenderSettings::ambientLight;
   vectors[PropertyId("u_fog_color")] = RenderSettings::fogColor;
   vectors[PropertyId("u_fog_ramp")] = FogRamp();
+  vectors[PropertyId("u_bones_per_vertex")].x =
+      std::max(1, static_cast<int>(QualitySettings::blendWeights));
 }
 
 void DrawValues::SetDraw(const Geometry& geometry, const Material& material) {

@@ -24,6 +24,7 @@ struct Geometry {
   const BonePalette* bones = nullptr;
   const Texture* main_texture = nullptr;  ///< In place of the material's.
   Color tint = {1, 1, 1, 1};
+  bool as_lines = false;  ///< Every two vertices are a line, and the triangles do not count.
 
   /// Whether a negative scale turns its faces inside out. A skin goes by its first bone.
   bool IsMirrored() const {

@@ -7,6 +7,7 @@
 #include "platform/engine/render/graphics_device.h"
 #include "platform/engine/render/quad_batch.h"
 #include "platform/engine/render/screen.h"
+#include "platform/engine/scene/transform.h"
 
 namespace OrvanEngine {
 namespace {
@@ -21,6 +22,7 @@ struct Tools {
   }
 
   Ref<Mesh> quad = MakeRef<Mesh>();
+  Ref<Mesh> lines = MakeRef<Mesh>();
   Ref<Material> copy = MakeRef<Material>();
   Ref<Material> blend = MakeRef<Material>();
 };
@@ -92,6 +94,18 @@ void Graphics::Fill(const Texture& texture, const RenderTexture& target, PixelRe
   Tools& tools = base::Immortal<Tools>();
   device->Draw({.mesh = tools.quad.get(), .main_texture = &texture}, 0,
                WithShader(*tools.copy, kCopyShader), 0);
+}
+
+void Graphics::DrawLines(std::span<const Vector3> ends, const Material& material) {
+  GraphicsDevice* const device = GraphicsDevice::current();
+  const Handle<Camera> camera = Camera::get_current();
+  if (!device || !camera || ends.empty()) return;
+  Mesh& lines = *base::Immortal<Tools>().lines;
+  lines.SetVertices(ends);
+  device->SetView({&camera->target(), camera->viewport(), camera->get_worldToCameraMatrix(),
+                   camera->get_projectionMatrix(), camera->get_transform()->get_position()});
+  device->Draw({.mesh = &lines, .object_to_world = Matrix4x4::get_identity(), .as_lines = true}, 0,
+               material, 0);
 }
 
 void Graphics::DrawFrame() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "base/event.h"
 #include "platform/engine/math/color.h"
 #include "platform/engine/math/rect.h"
@@ -26,6 +28,10 @@ class SK_STATIC Graphics {
 
   /// Covers a part of the target with the texture, which keeps its shape and is cropped.
   static void Fill(const Texture& texture, const RenderTexture& target, PixelRect viewport);
+
+  /// For OnPostRender: draws a line between every two points of the world, as the camera that is
+  /// drawing sees them, with the material's first pass.
+  static void DrawLines(std::span<const Vector3> ends, const Material& material);
 
   /// Clears the screen, draws with every camera, and raises `overlay`.
   static void DrawFrame();

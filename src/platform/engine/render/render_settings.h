@@ -14,11 +14,16 @@ class SK_STATIC RenderSettings {
   static inline float fogEndDistance = 300;
 };
 
+enum class BlendWeights { OneBone = 1, TwoBones = 2, FourBones = 4, Unlimited = 255 };
+
 /// How well the game wants to look.
 class SK_STATIC QualitySettings {
  public:
   /// 0 shows each frame at once; anything else waits for the display's refresh.
   static inline int vSyncCount = 1;
+
+  /// How many of its bones, the heaviest first, move a vertex. No vertex has more than four.
+  static inline BlendWeights blendWeights = BlendWeights::FourBones;
 
   /// The engine draws alike at every level: it is for the scripts to keep, and to choose effects
   /// by.

@@ -11,6 +11,7 @@
 #include "platform/engine/scene/frame_loop.h"
 #include "platform/engine/window/backend/sdl_events.h"
 #include "platform/engine/window/backend/sdl_surface.h"
+#include "platform/engine/window/backend/sdl_system.h"
 
 namespace OrvanEngine {
 
@@ -21,13 +22,20 @@ Window::Window(const WindowOptions& options) {
   events_ = std::make_unique<sdl::Events>(*surface_);
   surface_->ReportSize();
   FrameLoop::on_draw().Add(&Graphics::DrawFrame);
+  if (options.headless) return;
+  Application::on_open_url().Add(&sdl::OpenUrl);
+  Application::on_copy().Add(&sdl::CopyToClipboard);
 }
 
-Window::~Window() { FrameLoop::on_draw().Remove(&Graphics::DrawFrame); }
+Window::~Window() {
+  FrameLoop::on_draw().Remove(&Graphics::DrawFrame);
+  Application::on_open_url().Remove(&sdl::OpenUrl);
+  Application::on_copy().Remove(&sdl::CopyToClipboard);
+}
 
 void Window::RunFrame() {
   events_->Pump();
-  if (events_->is_paused()) return;
+  if (events_->is_paused() && !Application::get_runInBackground()) return;
   FrameLoop::Step();
   surface_->ApplySettings();
   surface_->Present(*device_);

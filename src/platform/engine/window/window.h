@@ -40,7 +40,8 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   /// Takes the system's events, steps the frame loop and shows the picture. Closing the window asks
-  /// the application to quit. While it is minimised the game is paused, and no frame runs.
+  /// the application to quit. While it is minimised the game is paused, and no frame runs
+  /// unless Application.runInBackground says so.
   void RunFrame();
 
   /// Sleeps as long as Application.targetFrameRate asks.

@@ -83,7 +83,7 @@ class Device final : public GraphicsDevice {
     const Mesh& mesh = *geometry.mesh;
     if (!mesh.IsDrawable()) return;
     const std::span<const int> indexes = mesh.SubMesh(submesh);
-    if (indexes.empty()) return;
+    if (indexes.empty() && !geometry.as_lines) return;
 
     BindFresh<MeshCopy>(mesh.device_slot(), mesh);
     if (geometry.bones) BindFresh<PaletteCopy>(geometry.bones->slot, *geometry.bones);
@@ -96,8 +96,12 @@ class Device final : public GraphicsDevice {
       const bool ready = (shader && UsePass(*shader, index, geometry, material)) ||
                          UsePass(Shader::Error(), 0, geometry, material);
       if (!ready) return;
+      if (geometry.as_lines) {
+        glDrawArrays(GL_LINES, 0, mesh.get_vertexCount());
+      } else {
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexes.size()), GL_UNSIGNED_INT,
                      reinterpret_cast<const void*>(first));
+      }
       ++counters_.draws;
     }
   }

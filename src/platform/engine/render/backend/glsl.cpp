@@ -30,9 +30,18 @@ layout(location = 4) in vec2 a_uv2;
 layout(location = 5) in ivec4 a_bones;
 layout(location = 6) in vec4 a_weights;
 layout(std140) uniform Palette { mat4 u_bones[MAX_BONES]; };
+uniform float u_bones_per_vertex;
+vec4 BoneWeights() {
+  vec4 w = a_weights;
+  if (u_bones_per_vertex >= 4.0) return w;
+  vec4 heavier = vec4(lessThan(w, w.yzwx)) + vec4(lessThan(w, w.zwxy)) + vec4(lessThan(w, w.wxyz));
+  w *= vec4(lessThan(heavier, vec4(u_bones_per_vertex)));
+  return w / max(dot(w, vec4(1.0)), 1e-6);
+}
 mat4 MeshToWorld() {
-  return u_bones[a_bones.x] * a_weights.x + u_bones[a_bones.y] * a_weights.y +
-         u_bones[a_bones.z] * a_weights.z + u_bones[a_bones.w] * a_weights.w;
+  vec4 w = BoneWeights();
+  return u_bones[a_bones.x] * w.x + u_bones[a_bones.y] * w.y +
+         u_bones[a_bones.z] * w.z + u_bones[a_bones.w] * w.w;
 }
 #else
 mat4 MeshToWorld() { return u_object_to_world; }
