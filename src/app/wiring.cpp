@@ -17,6 +17,17 @@
 #include "resources/scenes/scene_loader.h"
 #include "resources/settings/game_settings.h"
 #include "resources/update/update_init_controller.h"
+#include "script-host/encoding/lua_sec.h"
+#include "script-host/timers/tick_manager.h"
+#include "script-host/libraries/host_vector3.h"
+#include "script-host/libraries/lua_class_factory.h"
+#include "script-host/libraries/lua_color.h"
+#include "script-host/libraries/lua_compress_api.h"
+#include "script-host/libraries/lua_date_time.h"
+#include "script-host/libraries/lua_db_table.h"
+#include "script-host/libraries/lua_debug.h"
+#include "script-host/libraries/lua_quaternion.h"
+#include "script-host/libraries/lua_util.h"
 #include "script-host/driver/global_update.h"
 #include "script-host/vm/lua_init_ctr.h"
 #include "script-host/vm/lua_instance.h"
@@ -31,12 +42,32 @@ void WireBindings() {
   RegisterLuaWrapper::publish_binding = &LuaWrappersRegisterToLua::PublishByName;
 }
 
+void WireScriptStart() {
+  ScriptSetup& setup = LuaInitCtr::setup;
+  setup.base_libraries = {&LuaDebug::RegisterToLua, &LuaDBTable::RegisterToLua};
+  setup.data_folder = [] { return PluginTool::SharedInstance()->get_PersisitentDataPath(); };
+  setup.restarted.Add([] { TimerManager::Instance().Init(); });
+  setup.restarted.Add([] { KZTimerManager::Instance().Init(); });
+}
+
 /// In the order in which the game's scripts get them.
 void WireGameLibraries() {
   LuaInitCtr::setup.game_libraries = {
-      &LuaNetwork::RegisterToLua,           &LuaAvatarFactory::RegisterToLua,
-      &LuaRecordFile::RegisterToLua,        &LuaRecordReader::RegisterToLua,
+      // clang-format off
+      &LuaNetwork::RegisterToLua,
+      &HostVector3::RegisterToLua,
+      &LuaQuaternion::RegisterToLua,
+      &LuaColor::RegisterToLua,
+      &LuaDateTime::RegisterToLua,
+      &LuaUtil::RegisterToLua,
+      &LuaClassFactory::RegisterToLua,
+      &LuaSec::RegisterToLua,
+      &LuaCompressAPI::RegisterToLua,
+      &LuaAvatarFactory::RegisterToLua,
+      &LuaRecordFile::RegisterToLua,
+      &LuaRecordReader::RegisterToLua,
       &LuaQVMoviePlayerTool::RegisterToLua,
+      // clang-format on
   };
 }
 
@@ -44,9 +75,6 @@ void WireStartUp() {
   UpdateInitController::instantiate = [](const std::string& path) {
     return VEXATools::AddChild(nullptr,
                                ResLoader::Load<OrvanEngine::GameObject>("UI/Prefab/" + path));
-  };
-  LuaInitCtr::setup.data_folder = [] {
-    return PluginTool::SharedInstance()->get_PersisitentDataPath();
   };
 
   DriverServices& driver = GlobalUpdate::services();
@@ -84,6 +112,7 @@ void WireSubsystems() {
   if (std::exchange(wired, true)) return;
 
   WireBindings();
+  WireScriptStart();
   WireGameLibraries();
   WireStartUp();
   WireDriver();
