@@ -91,10 +91,10 @@ TEST_F(Driver, SetsUpTheSdkAndTheNotchOnlyWhenAsked) {
 
   for (const bool asked : {false, true, true}) {
     services.is_notch_unsettled = [asked] { return asked; };
-    const Handle<GlobalUpdate> driver = Start(fmt::format(
-        "PlatformHandler = class('OnHasNotchInScreenFINISH') "
-        "GameDefine_IsNeedAddPlatformSDKObj, GameDefine_IsOpenLuaLog = {0}, {0}",
-        asked ? "true" : "nil"));
+    const Handle<GlobalUpdate> driver =
+        Start(fmt::format("PlatformHandler = class('OnHasNotchInScreenFINISH') "
+                          "GameDefine_IsNeedAddPlatformSDKObj, GameDefine_IsOpenLuaLog = {0}, {0}",
+                          asked ? "true" : "nil"));
     RunFrames();
     EXPECT_EQ(TakeCalls(),
               asked ? R"(OnHasNotchInScreenFINISH({"code":1,"reason":"true"}) assume)" : "");

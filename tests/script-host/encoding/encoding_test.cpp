@@ -50,7 +50,8 @@ TEST(Scrambler, ReadsBackItsOwnFilesAndPlainOnes) {
 TEST(LuaSec, DecryptsWhatItEncryptedAndRaisesOtherwise) {
   test::ScriptVm vm;
   LuaSec::RegisterToLua(vm.lua());
-  EXPECT_EQ(vm.Show("LuaSec.DecryDES(LuaSec.EncryDES('版本 7', '12345678'), '12345678')"), "版本 7");
+  EXPECT_EQ(vm.Show("LuaSec.DecryDES(LuaSec.EncryDES('版本 7', '12345678'), '12345678')"),
+            "版本 7");
   EXPECT_THAT(vm.ErrorOf("LuaSec.EncryDES('text', 'short')"), testing::HasSubstr("key"));
   EXPECT_THAT(vm.ErrorOf("LuaSec.DecryDES('?', '12345678')"), testing::HasSubstr("Base64"));
 }

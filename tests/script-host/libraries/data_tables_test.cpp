@@ -11,7 +11,8 @@ using testing::ElementsAre;
 using DataTables = test::LibraryTest;
 
 TEST_F(DataTables, GiveScriptsTheirColumnNumbers) {
-  const test::TestPack pack(test::Sources{{"Data/Skill.csv", "id,name,cd\nkey,string,int\n1,Dash,3"}});
+  const test::TestPack pack(
+      test::Sources{{"Data/Skill.csv", "id,name,cd\nkey,string,int\n1,Dash,3"}});
   LuaDBTable::RegisterToLua(vm.lua());
   ExpectErrors({"LuaDBTable.SetLuaTableField('Skill')"});
 

@@ -12,12 +12,14 @@ class LibraryTest : public EngineTest {
  protected:
   /// Expressions, and what ScriptVm::Show must make of them.
   void ExpectResults(std::initializer_list<std::pair<const char*, const char*>> cases) {
-    for (const auto& [expression, shown] : cases) EXPECT_EQ(vm.Show(expression), shown) << expression;
+    for (const auto& [expression, shown] : cases)
+      EXPECT_EQ(vm.Show(expression), shown) << expression;
   }
 
   void ExpectErrors(std::initializer_list<const char*> chunks) {
     for (const char* chunk : chunks) {
-      EXPECT_THAT(vm.ErrorOf(chunk), testing::Not(testing::AnyOf("", testing::HasSubstr("attempt to"))))
+      EXPECT_THAT(vm.ErrorOf(chunk),
+                  testing::Not(testing::AnyOf("", testing::HasSubstr("attempt to"))))
           << chunk;
     }
   }

@@ -25,9 +25,10 @@ TEST_F(ClassFactory, PicksTheConstructorThatFitsBest) {
   }
   ExpectErrors({"F.Get('Nothing')", "F.Get('Transform')", "F.GetByParams('Crate', 2, zero, zero)",
                 "F.GetByComplexParams('Crate', 1, 4, true)", "F.GetByParams('Crate', 2e9)"});
-  ExpectResults({{"F.IsSameType(steel, F.Get('SteelCrate')), F.IsSameType(steel, F.Get('Crate')), "
-                  "F.IsSameType(1, 1)",
-                  "true,false,false"}});
+  ExpectResults(
+      {{"F.IsSameType(steel, F.Get('SteelCrate')), F.IsSameType(steel, F.Get('Crate')), "
+        "F.IsSameType(1, 1)",
+        "true,false,false"}});
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ class Dates : public test::LibraryTest {
     tzset();
     vm.Publish<DateTime, TimeSpan>();
     LuaDateTime::RegisterToLua(vm.lua());
-    LuaWrapper::RegisterToLua(vm.lua(), "make", {{"long", Entry<&MakeLong>}, {"id", Entry<&MakeId>}});
+    LuaWrapper::RegisterToLua(vm.lua(), "make",
+                              {{"long", Entry<&MakeLong>}, {"id", Entry<&MakeId>}});
     vm.Run("D, long, id = LuaDateTime, make.long, make.id");
   }
 
@@ -68,13 +69,16 @@ TEST_F(Dates, AreReadFromTexts) {
   for (const char* text : {"", "soon", "2023-02-29", "2024-03-09 24:00", "2024-03-09x", "7"}) {
     EXPECT_EQ(vm.Show(fmt::format("read('{}')", text)), "01/01/0001 00:00:00") << text;
   }
-  ExpectResults({{"D.IsBeyondThisTime('soon'), D.IsBeyondThisTime('2001-01-01'), "
-                  "D.IsBeyondThisTime('9001-01-01')",
-                  "true,true,false"}});
+  ExpectResults(
+      {{"D.IsBeyondThisTime('soon'), D.IsBeyondThisTime('2001-01-01'), "
+        "D.IsBeyondThisTime('9001-01-01')",
+        "true,true,false"}});
 }
 
 TEST_F(Dates, CalculateInTicks) {
-  vm.Run("function is(a, text) return not D.LongLess(a, long(text)) and not D.LongLess(long(text), a) end");
+  vm.Run(
+      "function is(a, text) return not D.LongLess(a, long(text)) and not D.LongLess(long(text), a) "
+      "end");
   ExpectResults({
       {"is(D.Ticks_197011(), '621355968000000000')", "true"},
       {"is(D.LongAdd(long(2), long(3)), 5), is(D.LongSub(long(2), long(3)), -1)", "true,true"},
@@ -90,9 +94,10 @@ TEST_F(Dates, FollowTheServersClock) {
               600, 30);
 
   vm.Run("earlier = D.GetTimeSecondStr() - 100");
-  ExpectResults({{"D.GetTimeSubBeyondAnthorTime(earlier, 99), "
-                  "D.GetTimeSubBeyondAnthorTime(earlier, 200)",
-                  "true,false"}});
+  ExpectResults(
+      {{"D.GetTimeSubBeyondAnthorTime(earlier, 99), "
+        "D.GetTimeSubBeyondAnthorTime(earlier, 200)",
+        "true,false"}});
 }
 
 TEST_F(Dates, StampChatByHowLongAgoItWas) {

@@ -1,8 +1,8 @@
 #include "library_test.h"
+#include "platform/engine/math/vector2.h"
 #include "script-host/libraries/host_vector3.h"
 #include "script-host/libraries/lua_color.h"
 #include "script-host/libraries/lua_quaternion.h"
-#include "platform/engine/math/vector2.h"
 
 namespace client {
 namespace {
@@ -57,7 +57,7 @@ TEST_F(Values, Colours) {
       {"C.Equal(red, C.Get(1, 0, 0, 1)), C.Equal(red, C.Get(1, 1 / 255, 0, 1))", "true,false"},
       {"C.SetSkillBlueColor('#0000ff')", "#0000ff"},
   });
-  ExpectErrors({"C.SetSkillBlueColor('no colour')"});
+  ExpectErrors({"C.SetSkillBlueColor('zzzzzz')"});
   EXPECT_EQ(std::exchange(LuaColor::SkillBlue, before), Color::get_blue());
 }
 

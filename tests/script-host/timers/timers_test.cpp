@@ -78,7 +78,8 @@ TEST_F(Ticks, ReportAMissingFunctionEachTime) {
 TEST_F(Ticks, DriveEventsToTheirEnd) {
   std::vector<int> fired;
   int frame = 0;
-  manager->NewEvent(0.3f, 1, [&] { fired.push_back(frame); }, false);
+  manager->NewEvent(
+      0.3f, 1, [&] { fired.push_back(frame); }, false);
   while (!manager->timeEvents.empty() && ++frame < 20) Frame(0.2);
 
   EXPECT_THAT(fired, ElementsAre(2, 4, 6, 8));
@@ -88,7 +89,12 @@ TEST_F(Ticks, DriveEventsToTheirEnd) {
 TEST_F(Ticks, LetAnEventCancelItself) {
   int fires = 0;
   WeakRef<CTimerEvent> event;
-  event = manager->NewEvent(0.1f, 0, [&] { if (++fires == 3) event.Lock()->Cancle(); }, true);
+  event = manager->NewEvent(
+      0.1f, 0,
+      [&] {
+        if (++fires == 3) event.Lock()->Cancle();
+      },
+      true);
   for (int i = 0; i < 5; ++i) Frame(0.2);
   EXPECT_EQ(fires, 3);
   EXPECT_FALSE(event);

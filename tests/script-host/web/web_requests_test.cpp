@@ -33,7 +33,8 @@ class WebServices : public test::ScriptedScene {
 
   test::HttpServer server;
   test::ScopedSettings settings{R"({"serverStatus": {"signSuffix": "SUFFIX78"},
-      "bindMobile": {"appId": 44, "testUrl": ")" + server.Url() + "\"}}"};
+      "bindMobile": {"appId": 44, "testUrl": ")" +
+                                server.Url() + "\"}}"};
 };
 
 TEST_F(WebServices, SignTheIdsAsTheScriptWroteThem) {
@@ -76,7 +77,8 @@ TEST_F(WebServices, CheckTheCodeForTheLastNumberThatGotOne) {
   EXPECT_EQ(AwaitReply(), "pin(bound)");
   EXPECT_EQ(LastBody(),
             "POST phoneNum=555&appId=44&gameId=2&phoneCode=90&account=a%26b&accountType=1&roleId=3"
-            "&gatewayId=4&sign=" + Md5Hex("555902"));
+            "&gatewayId=4&sign=" +
+                Md5Hex("555902"));
 }
 
 }  // namespace

@@ -99,8 +99,8 @@ class Device final : public GraphicsDevice {
       if (geometry.as_lines) {
         glDrawArrays(GL_LINES, 0, mesh.get_vertexCount());
       } else {
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexes.size()), GL_UNSIGNED_INT,
-                     reinterpret_cast<const void*>(first));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexes.size()), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(first));
       }
       ++counters_.draws;
     }
