@@ -26,7 +26,10 @@
 #include "script-host/libraries/lua_date_time.h"
 #include "script-host/libraries/lua_db_table.h"
 #include "script-host/libraries/lua_debug.h"
+#include "script-host/libraries/lua_long.h"
+#include "script-host/libraries/lua_n_tools.h"
 #include "script-host/libraries/lua_quaternion.h"
+#include "script-host/libraries/lua_transform.h"
 #include "script-host/libraries/lua_util.h"
 #include "script-host/timers/tick_manager.h"
 #include "script-host/vm/lua_init_ctr.h"
@@ -45,6 +48,7 @@ void WireBindings() {
 void WireScriptStart() {
   ScriptSetup& setup = LuaInitCtr::setup;
   setup.base_libraries = {&LuaDebug::RegisterToLua, &LuaDBTable::RegisterToLua};
+  setup.update_libraries = {&LuaNTools::RegisterToLua};
   setup.data_folder = [] { return PluginTool::SharedInstance()->get_PersisitentDataPath(); };
   setup.restarted.Add([] { TimerManager::Instance().Init(); });
   setup.restarted.Add([] { KZTimerManager::Instance().Init(); });
@@ -58,9 +62,12 @@ void WireGameLibraries() {
       &HostVector3::RegisterToLua,
       &LuaQuaternion::RegisterToLua,
       &LuaColor::RegisterToLua,
+      &LuaNTools::RegisterToLua,
+      &LuaLong::RegisterToLua,
       &LuaDateTime::RegisterToLua,
       &LuaUtil::RegisterToLua,
       &LuaClassFactory::RegisterToLua,
+      &LuaTransform::RegisterToLua,
       &LuaSec::RegisterToLua,
       &LuaCompressAPI::RegisterToLua,
       &LuaAvatarFactory::RegisterToLua,
