@@ -12,6 +12,11 @@
 #include "support/temp_folder.h"
 #include "support/wait.h"
 
+#ifdef __SANITIZE_THREAD__
+// The library is not instrumented, so the sanitizer cannot see that its local statics are guarded.
+extern "C" const char* __tsan_default_suppressions() { return "race:libcpp-httplib.so"; }
+#endif
+
 namespace test {
 namespace {
 
