@@ -80,8 +80,7 @@ void WireGameLibraries() {
 
 void WireStartUp() {
   UpdateInitController::instantiate = [](const std::string& path) {
-    return VEXATools::AddChild(nullptr,
-                               ResLoader::Load<OrvanEngine::GameObject>("UI/Prefab/" + path));
+    return VEXATools::AddChildByPath(path, nullptr);
   };
 
   DriverServices& driver = GlobalUpdate::services();

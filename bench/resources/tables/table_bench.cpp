@@ -45,5 +45,6 @@ SK_BENCHMARK(TableLookup) {
   const auto cell = for_each_key([&](int key) { return table.GetData(key, 3); });
   bench::ReportRatio("table: a row by key at 100,000 rows / std::unordered_map", 1.5, {row},
                      {in_map});
-  bench::ReportRatio("table: a cell by key / std::unordered_map, then an array of structs", 1.5, {cell}, {in_array});
+  bench::ReportRatio("table: a cell by key / std::unordered_map, then an array of structs", 1.5,
+                     {cell}, {in_array});
 }
