@@ -134,6 +134,12 @@ class UIPanel : public OrvanEngine::ScriptComponent {
   OrvanEngine::Vector3 CalculateConstrainTopOffset(OrvanEngine::Vector2 min,
                                                    OrvanEngine::Vector2 max) const;
 
+  /// Moves the target by that offset, for these bounds in the panel's space or for those of its
+  /// widgets: at once, and the bounds with it, or by a spring. False when it is in place already.
+  bool ConstrainTargetToBounds(Transform& target, OrvanEngine::Bounds& bounds, bool immediate);
+  bool ConstrainTargetToBounds(Transform& target, bool immediate);
+  bool ConstrainTargetToBounds1Top(Transform& target, OrvanEngine::Bounds& bounds, bool immediate);
+
   /// The nearest panel on or above the transform. None is ever created.
   static Handle<UIPanel> Find(Handle<Transform> trans);
   static Handle<UIPanel> Find(Handle<Transform> trans, bool createIfMissing);

@@ -1,11 +1,33 @@
 // The clip range, and keeping what is dragged inside it.
 
 #include "ui/common/vexa_math.h"
+#include "ui/motion/springs.h"
 #include "ui/panels/ui_panel.h"
 
 namespace client {
 
 using namespace OrvanEngine;
+
+namespace {
+
+constexpr float kSpringStrength = 13;
+
+bool MoveBy(Vector3 offset, Transform& target, Bounds& bounds, bool immediate) {
+  if (offset.get_sqrMagnitude() == 0) return false;
+  const Vector3 goal = target.get_localPosition() + offset;
+  if (immediate) {
+    target.set_localPosition(goal);
+    bounds.center += offset;
+    if (const auto spring = target.GetComponent<SpringPosition>()) spring->set_enabled(false);
+  } else {
+    const auto spring = SpringPosition::Begin(*target.get_gameObject(), goal, kSpringStrength);
+    spring->ignoreTimeScale = true;
+    spring->worldSpace = false;
+  }
+  return true;
+}
+
+}  // namespace
 
 void UIPanel::set_clipping(UIDrawCall::Clipping clipping) {
   mClipping = clipping;
@@ -33,6 +55,21 @@ Vector3 UIPanel::CalculateConstrainOffset(Vector2 min, Vector2 max) const {
 Vector3 UIPanel::CalculateConstrainTopOffset(Vector2, Vector2 max) const {
   const float top = mClipRange.y + mClipRange.w / 2 - mClipSoftness.y;
   return {0, max.y < top ? top - max.y : 0, 0};
+}
+
+bool UIPanel::ConstrainTargetToBounds(Transform& target, Bounds& bounds, bool immediate) {
+  return MoveBy(CalculateConstrainOffset(bounds.get_min(), bounds.get_max()), target, bounds,
+                immediate);
+}
+
+bool UIPanel::ConstrainTargetToBounds(Transform& target, bool immediate) {
+  Bounds bounds = VEXAMath::CalculateRelativeWidgetBounds(*get_transform(), target, false, true);
+  return ConstrainTargetToBounds(target, bounds, immediate);
+}
+
+bool UIPanel::ConstrainTargetToBounds1Top(Transform& target, Bounds& bounds, bool immediate) {
+  return MoveBy(CalculateConstrainTopOffset(bounds.get_min(), bounds.get_max()), target, bounds,
+                immediate);
 }
 
 }  // namespace client

@@ -205,6 +205,25 @@ TEST_F(UIPanelTest, HandsItsLayerDownAsFarAsTheNextPanel) {
   EXPECT_EQ(nested->get_gameObject()->get_layer(), 0);
 }
 
+TEST_F(UIPanelTest, BringsADraggedTargetBackInsideTheSoftEdges) {
+  panel->set_clipRange({0, 0, 400, 400});
+  panel->set_clipSoftness({10, 20});
+  Transform& target = *NewSprite<UISprite>(atlas)->get_transform();
+  target.set_localPosition({300, 0});
+  EXPECT_TRUE(panel->ConstrainTargetToBounds(target, false));
+  RunFor(1);
+  EXPECT_THAT(target.get_localPosition(), IsNear({90, 0}));
+  EXPECT_FALSE(panel->ConstrainTargetToBounds(target, true));
+
+  target.set_localPosition({300, 0});
+  panel->ConstrainTargetToBounds(target, false);
+  Bounds bounds({350, 50}, {100, 100});
+  EXPECT_TRUE(panel->ConstrainTargetToBounds1Top(target, bounds, true));
+  RunFor(1);
+  EXPECT_THAT(target.get_localPosition(), IsNear({300, 80})) << "the spring was stopped";
+  EXPECT_EQ(bounds.get_max().y, 180);
+}
+
 TEST_F(UIPanelTest, ANestedPanelClipsToWhatTheOuterOneShowsOfIt) {
   panel->set_clipRange({50, 0, 100, 100});
   const auto inner = Add<UIPanel>();

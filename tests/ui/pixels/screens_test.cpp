@@ -226,6 +226,23 @@ TEST_F(ScreensTest, ACustomPanelClipsAModelAndDrawsItBetweenOtherPanels) {
   EXPECT_THAT(At(0, 95), Shows(kBackground));
 }
 
+TEST_F(ScreensTest, AnOutlinedModelIsClippedAndItsOutlineScaledToTheInterface) {
+  const auto custom = Add<CustomUIPanel>(root);
+  custom->set_clipping(Clipping::SoftClip);
+  custom->set_clipRange({0, 0, 200, 100});
+  const auto look =
+      MakeRef<Material>(Cast<Shader>(ResLoader::LoadAsset("Shader/Cartoon Silhoutte")));
+  look->SetColor("_ShadeColor", kWhite);
+  const auto model = NewQuad({-300, -300, 600, 600}, look);
+  model->get_transform()->SetParent(custom->get_transform(), false);
+  model->get_gameObject()->AddComponent<CustomUIWidget>();
+  RunFrames();
+  EXPECT_THAT(At(95, 45), Shows(kWhite));
+  EXPECT_THAT(At(105, 45), Shows(kBackground));
+  EXPECT_FLOAT_EQ(model->get_sharedMaterial()->GetFloat("_ScaleSize"),
+                  look->GetFloat("_ScaleSize") * root->transform().get_localScale().x);
+}
+
 TEST_F(ScreensTest, AStencilCutsALaterTextureToAnEarlierOnesShape) {
   constexpr int kEqual = 3, kAlways = 8, kKeep = 0, kReplace = 2;
   const auto panel = Add<UIPanel>(root);

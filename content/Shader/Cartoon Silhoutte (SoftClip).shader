@@ -1,0 +1,3 @@
+name Cartoon Sihoutte (SoftClip)
+#define SOFT_CLIP
+#include "cartoon.inc"
