@@ -57,6 +57,9 @@ class CKcpNetworkCtrl final : public NetworkCtrl {
   /// The same, but while a send is in flight they wait for the next one.
   void SendUdpNow(base::ByteView bytes);
 
+  /// Sends nothing: it only tells whether the link is up.
+  bool SendUdpMsgNow(int /*msgID*/, base::ByteView /*data*/) const { return mKcp.has_value(); }
+
   /// Sends an ASCII text to any host, from a socket and a thread of its own. Failures are ignored.
   static void SendWQUdpNow(const std::string& ip, int port, std::string_view text);
 
