@@ -49,6 +49,10 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
       ->default_str("1280x720");
   app.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG")
       ->type_name("FILE");
+  app.add_option("--input", options.input,
+                 "Take commands from a file, a pipe or - (standard input), one to a line: tap X Y "
+                 "(0 to 1, from the top left), key|down|up NAME, text TEXT, screenshot FILE, quit")
+      ->type_name("FILE");
 
   try {
     app.parse(argc, argv);

@@ -14,6 +14,7 @@ struct Options {
   OrvanEngine::WindowOptions window{.title = "Skirmish"};
   std::optional<int> frames;  ///< Quits after this many.
   std::string screenshot;     ///< Where to save the last frame, if anywhere.
+  std::string input;          ///< Where to read the commands of a RemoteInput, if anywhere.
 };
 
 /// Nothing when the command line only asked for the help or the version, which are then printed.

@@ -1,7 +1,9 @@
 #include "app/run.h"
 
 #include <csignal>
+#include <cstdio>
 
+#include "app/remote_input.h"
 #include "app/wiring.h"
 #include "base/file.h"
 #include "base/scope_exit.h"
@@ -46,8 +48,11 @@ void CheckPackage(const std::string& assets, const Options& options) {
 }
 
 void Play(Window& window, const Options& options) {
+  std::optional<RemoteInput> remote;
+  if (!options.input.empty()) remote.emplace(options.input, window);
   for (int frame = 1;; ++frame) {
     window.RunFrame();
+    if (remote) remote->Step();
     if (interrupted || Application::is_quitting() || frame == options.frames) break;
     window.WaitForNextFrame();
   }
@@ -60,6 +65,7 @@ int Run(const Options& options) {
   const std::string assets = options.package + "/assets";
   CheckPackage(assets, options);
   CatchSignals();
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // What scripts print reaches a pipe line by line.
   base::Settings::Load(assets + "/settings.json");
   base::MakeParentFolders(options.data + "/");
   Application::SetFolders(options.package, options.data);

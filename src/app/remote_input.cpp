@@ -1,0 +1,112 @@
+#include "app/remote_input.h"
+
+#include <array>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include "base/error.h"
+#include "base/log.h"
+#include "base/number.h"
+#include "base/text.h"
+#include "base/types/registry.h"
+#include "platform/engine/input/input.h"
+#include "platform/engine/render/screen.h"
+#include "platform/engine/scene/application.h"
+#include "platform/engine/window/window.h"
+
+namespace client {
+namespace {
+
+using namespace OrvanEngine;
+
+KeyCode KeyNamed(std::string_view name) {
+  for (const base::EnumeratorInfo& key : base::FindType("KeyCode")->enumerators) {
+    if (key.name == name) return static_cast<KeyCode>(key.value);
+  }
+  base::Fail("there is no key \"{}\"", name);
+}
+
+/// The first word, and the rest.
+std::pair<std::string_view, std::string_view> SplitWord(std::string_view text) {
+  const std::size_t space = text.find(' ');
+  return {text.substr(0, space), space == text.npos ? "" : text.substr(space + 1)};
+}
+
+float Fraction(std::string_view text) {
+  const double number = base::ParseDouble(text).value_or(-1);
+  if (!(number >= 0 && number <= 1)) base::Fail("\"{}\" is no number from 0 to 1", text);
+  return static_cast<float>(number);
+}
+
+auto Posting(InputEvent event) {
+  return [event] { Input::Post(event); };
+}
+
+}  // namespace
+
+RemoteInput::RemoteInput(const std::string& path, const Window& window)
+    : window_(window),
+      descriptor_(path == "-" ? dup(STDIN_FILENO) : open(path.c_str(), O_RDONLY | O_NONBLOCK)) {
+  if (descriptor_ < 0) base::Fail("--input: cannot open {}", path);
+}
+
+RemoteInput::~RemoteInput() { close(descriptor_); }
+
+void RemoteInput::Step() {
+  if (steps_.empty()) ReadAvailable();
+  try {
+    for (std::size_t end; steps_.empty() && (end = unread_.find('\n')) != unread_.npos;) {
+      const std::string line = unread_.substr(0, end);
+      unread_.erase(0, end + 1);
+      Plan(base::Trim(line));
+    }
+    if (steps_.empty()) return;
+    const std::function<void()> step = std::move(steps_.front());
+    steps_.pop_front();
+    step();
+  } catch (const base::Error& error) {
+    base::LogError("--input: {}", error.what());
+  }
+}
+
+void RemoteInput::ReadAvailable() {
+  pollfd source = {.fd = descriptor_, .events = POLLIN};
+  if (poll(&source, 1, 0) <= 0) return;
+  std::array<char, 4096> buffer;
+  const ssize_t size = read(descriptor_, buffer.data(), buffer.size());
+  if (size > 0) unread_.append(buffer.data(), size);
+  if (size == 0 && !unread_.empty() && unread_.back() != '\n') unread_ += '\n';
+}
+
+void RemoteInput::Plan(std::string_view line) {
+  const auto [verb, rest] = SplitWord(line);
+  if (verb == "tap") {
+    PlanTap(rest);
+  } else if (verb == "key" || verb == "down" || verb == "up") {
+    if (verb != "up") steps_.push_back(Posting(KeyEvent{KeyNamed(rest), true}));
+    if (verb != "down") steps_.push_back(Posting(KeyEvent{KeyNamed(rest), false}));
+  } else if (verb == "text") {
+    steps_.push_back(Posting(TextEvent{std::string(rest)}));
+  } else if (verb == "screenshot") {
+    steps_.push_back([this, path = std::string(rest)] {
+      window_.SaveScreenshot(path);
+      fmt::print("saved {}\n", path);
+    });
+  } else if (verb == "quit") {
+    steps_.push_back(&Application::Quit);
+  } else if (!verb.empty()) {
+    base::Fail("there is no command \"{}\"", verb);
+  }
+}
+
+void RemoteInput::PlanTap(std::string_view place) {
+  const auto [x, y] = SplitWord(place);
+  const Vector2 pixel(Fraction(x) * Screen::get_width(), (1 - Fraction(y)) * Screen::get_height());
+  for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+    steps_.push_back(Posting(TouchEvent{.phase = phase, .position = pixel}));
+  }
+}
+
+}  // namespace client
