@@ -23,7 +23,7 @@ struct SK_VALUE LuaBehav {
 /// An engine object that is published into the object table.
 struct SK_VALUE LuaGameObject {
   Handle<OrvanEngine::GameObject> Obj;  ///< Without it the entry does not count.
-  Handle<OrvanEngine::Object> regObj;   ///< What is published: `Obj`, or a component of it.
+  Handle<OrvanEngine::Object> regObj;   ///< What is published: `Obj`, or "./Obj:Component".
   std::string Name;                     ///< By default that of `regObj`.
   int TypeIndex = 0;                    ///< For editors.
 };

@@ -171,7 +171,10 @@ Ref<HostObject> FieldReader::ReadReference(const DocumentNode& node,
   const std::string& path = node.Text();
   Ref<Object> target;
   if (path.starts_with('.') || path.starts_with('/')) {
-    if (find_object_) target = find_object_(path);
+    const std::size_t colon = path.rfind(':');
+    const Handle<GameObject> object = find_object_ ? find_object_(path.substr(0, colon)) : nullptr;
+    target = object;
+    if (object && colon != path.npos) target = object->GetComponent(path.substr(colon + 1));
     if (!target) node.Fail(fmt::format("there is no object at \"{}\"", path));
   } else {
     target = ReadAsset(node);

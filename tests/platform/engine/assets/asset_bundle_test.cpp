@@ -25,7 +25,7 @@ class Bundles : public test::EngineTest {
                       "stats": "Boss.asset", "partner": "./Mate", "summons": "Imp.prefab",
                       "posts": [[8, "/Mate"]], "home": {"place": "."}}],
       "children": [{"name": "Mate", "rotation": [0, 90, 0],
-                    "components": [{"class": "Guard", "partner": ".."}]}]})");
+                    "components": [{"class": "Guard", "partner": "..:Guard"}]}]})");
     sources.Write("Keep.scene.json", R"({"objects": [
       {"template": "Guard.prefab", "name": "first", "components": [{"class": "Guard", "partner": "/second"}]},
       {"name": "second", "components": [{"class": "Guard"}]}]})");
@@ -173,6 +173,7 @@ TEST_F(Bundles, BakingNamesTheFileAndThePlaceOfAFault) {
       {R"({"class": "Guard", "stance": "kRun"})", "stance: Stance has no value \"kRun\""},
       {R"({"class": "Guard", "stats": "Lost.asset"})", "stats: there is no asset \"Lost.asset\""},
       {R"({"class": "Guard", "partner": "./Lost"})", "partner: there is no object at \"./Lost\""},
+      {R"({"class": "Guard", "partner": ".:Imp"})", "partner: there is no object at \".:Imp\""},
       {R"({"class": "Guard", "partner": "Boss.asset"})",
        "partner: \"Boss.asset\" is no Guard, and has none"},
   };
