@@ -108,8 +108,11 @@ void UpdateInitController::CheckFirstEnterGame() {
 }
 
 void UpdateInitController::PlayMovice() {
-  if (std::exchange(playCG, false))
-    PlayFullScreen(kOpeningMovie, FullScreenMovieControlMode::CancelOnInput);
+  if (!std::exchange(playCG, false)) return;
+  if (!base::FileExists(Application::get_dataPath() + "/assets/" + kOpeningMovie)) {
+    return base::LogMessage("The package has no {}", kOpeningMovie);
+  }
+  PlayFullScreen(kOpeningMovie, FullScreenMovieControlMode::CancelOnInput);
 }
 
 bool UpdateInitController::ExistsBackupIndex() {

@@ -66,7 +66,7 @@ TEST_F(StartUpTest, TheOpeningMovieIsTriedOnceAndMayBeMissing) {
   UpdateInitController::set_PlayCG(true);
   EnterScene();
   EnterScene();
-  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Movie/begin.mp4")));
+  EXPECT_THAT(log.TakeMessages(), testing::Contains(HasSubstr("Movie/begin.mp4")).Times(1));
   EXPECT_TRUE(vm_.Eval<bool>("ctr ~= nil"));
 }
 
