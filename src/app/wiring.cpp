@@ -35,6 +35,9 @@
 #include "script-host/vm/lua_init_ctr.h"
 #include "script-host/vm/lua_instance.h"
 #include "script-host/vm/register_lua_wrapper.h"
+#include "sdk/platform_sdk_controller.h"
+#include "sdk/platform_state.h"
+#include "sdk/publisher/jx_sdk.h"
 #include "ui/common/vexa_tools.h"
 
 namespace client {
@@ -107,6 +110,14 @@ void WireDriver() {
   driver.late_update.Add([] { HttpDownLoad::Instance().Update(); });
 }
 
+void WireSdk() {
+  DriverServices& driver = GlobalUpdate::services();
+  driver.set_log_switch.Add([](bool on) { PlatformState::Instance->isOpenLog = on; });
+  driver.start_sdk.Add(&PlatformSDKController::StartOn);
+  PluginTool::uses_publisher_sdk = [] { return QVPlatformState::is82SDK; };
+  PluginTool::publisher_intent_param = &jxsdk::JXSDK::GetLastIntentParam;
+}
+
 void WireSound() {
   VEXATools::sound_volume = [] { return AudioManager::Instance().get_AudioVolume(); };
 }
@@ -123,6 +134,7 @@ void WireSubsystems() {
   WireStartUp();
   WireDriver();
   WireSound();
+  WireSdk();
 }
 
 }  // namespace client

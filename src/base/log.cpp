@@ -1,18 +1,24 @@
 #include "base/log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 #include <vector>
 
 #include "base/immortal.h"
 #include "base/scope_exit.h"
+#include "base/secrets.h"
+#include "base/text.h"
 
 namespace base {
 namespace {
 
+constexpr std::size_t kShortestSecret = 6;
+
 struct Log {
   std::recursive_mutex mutex;  // Recursive because listeners may log.
   std::vector<const LogListener::Callback*> listeners;
+  std::vector<std::string> secrets;
   bool echo = true;
   bool notifying = false;
 };
@@ -24,9 +30,12 @@ std::string_view PrefixOf(LogLevel level) {
 
 }  // namespace
 
-void WriteLog(LogLevel level, std::string_view text) {
+void WriteLog(LogLevel level, std::string_view unmasked) {
   Log& log = Immortal<Log>();
   const std::scoped_lock lock(log.mutex);
+  std::string text(unmasked);
+  for (const std::string& secret : log.secrets) text = ReplaceAll(text, secret, kMaskedSecret);
+
   if (log.echo) {
     const std::string line = fmt::format("{}{}\n", PrefixOf(level), text);
     std::fwrite(line.data(), 1, line.size(), stderr);
@@ -35,6 +44,14 @@ void WriteLog(LogLevel level, std::string_view text) {
   if (std::exchange(log.notifying, true)) return;
   const ScopeExit done([&] { log.notifying = false; });
   for (const LogListener::Callback* listener : log.listeners) (*listener)(level, text);
+}
+
+void HideFromLog(std::string secret) {
+  Log& log = Immortal<Log>();
+  const std::scoped_lock lock(log.mutex);
+  if (secret.size() >= kShortestSecret && std::ranges::count(log.secrets, secret) == 0) {
+    log.secrets.push_back(std::move(secret));
+  }
 }
 
 void SetLogEcho(bool echo) {

@@ -28,13 +28,6 @@ bool GlobalIsTrue(std::string_view name) {
   return lua.ToBoolean(-1);
 }
 
-GameObject& FindOrMakeSdkObject() {
-  if (const Handle<GameObject> found = GameObject::Find(kSdkObjectName)) return *found;
-  const Handle<GameObject> made = GameObject::New(kSdkObjectName);
-  Object::DontDestroyOnLoad(made);
-  return *made;
-}
-
 Routine AskForClosestIp(std::string callback) {
   constexpr int kSucceeded = 0;
   constexpr int kFailed = 2;
@@ -52,6 +45,13 @@ Routine AskForClosestIp(std::string callback) {
 Handle<GlobalUpdate> GlobalUpdate::get_Instance() {
   const Handle<GameObject> root = GameObject::Find(kObjectName);
   return root ? root->GetComponent<GlobalUpdate>() : nullptr;
+}
+
+GameObject& GlobalUpdate::FindOrMakeSdkObject() {
+  if (const Handle<GameObject> found = GameObject::Find(kSdkObjectName)) return *found;
+  const Handle<GameObject> made = GameObject::New(kSdkObjectName);
+  Object::DontDestroyOnLoad(made);
+  return *made;
 }
 
 DriverServices& GlobalUpdate::services() { return base::Immortal<DriverServices>(); }

@@ -52,6 +52,9 @@ class GlobalUpdate final : public OrvanEngine::ScriptComponent {
 
   static DriverServices& services();
 
+  /// The persistent object that the SDK's answers go to.
+  static OrvanEngine::GameObject& FindOrMakeSdkObject();
+
   /// Bundles are loaded one at a time, in the order of asking.
   void AddLoadBundleNode(LoadBundleNode node) { loadBundle_queue_.push_back(std::move(node)); }
 

@@ -4,6 +4,7 @@
 
 #include "platform/android/desktop/device_classes.h"
 #include "platform/android/desktop/network_classes.h"
+#include "platform/android/desktop/sdk_classes.h"
 #include "platform/android/java_bridge.h"
 #include "platform/android/java_runtime.h"
 #include "platform/engine/render/screen.h"
@@ -34,6 +35,7 @@ DesktopActivity::DesktopActivity() {
   DefineWindow();
   DefineDeviceClasses();
   DefineNetworkClasses();
+  DefineSdkClasses();
 }
 
 DesktopActivity::~DesktopActivity() { JavaRuntime::UndefineAll(); }

@@ -118,7 +118,6 @@ void DefineDeviceClasses() {
   DefineServices(JavaRuntime::Define(kPluginClass));
   DefineFixedAnswers(JavaRuntime::Define(kPluginClass));
   DefineChannelTool();
-  JavaRuntime::Define("com.zmsdk.helper.OrvanPluginInterface").Answer("getUriData", "");
   JavaRuntime::Define("com.qv.service.CustomerService").Accept({"OrvanCallService"});
   JavaRuntime::Define("com.qv.push.QVPushMainInstance")
       .Accept({"QVSendDeviceToken", "QVAllowRemoteNotifications"});
