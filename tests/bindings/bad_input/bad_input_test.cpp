@@ -15,6 +15,7 @@
 #include "bindings/bad_input/samples.h"
 #include "bindings/fast/custom_raw_func_dic.h"
 #include "bindings/generated/generated_binding.h"
+#include "platform/android/desktop/desktop_activity.h"
 #include "platform/engine/scene/application.h"
 #include "script-host/vm/lua_init_ctr.h"
 #include "support/engine/engine_test.h"
@@ -144,6 +145,7 @@ class BadInputTest : public test::EngineTest {
 
   const std::filesystem::path first_folder_ = std::filesystem::current_path();
   test::TempFolder folder_;
+  const DesktopActivity activity_;
   test::ScriptVm vm_;
   std::mt19937 random_;
 };
