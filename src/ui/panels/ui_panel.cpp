@@ -142,8 +142,10 @@ void UIPanel::Rebuild() {
   rebuilt_frame_ = Time::get_frameCount();
   mWorldToLocal = get_transform()->get_worldToLocalMatrix();
   ForgetDestroyedWidgets();
-  if (!mDontUpdateTrans) UpdateTransforms();
-  UpdateWidgets();
+  ForEachWidget([this](UIWidget& widget) {  // Both steps while it is in the cache.
+    if (!mDontUpdateTrans) UpdateTransformOf(widget);
+    UpdateGeometryOf(widget);
+  });
   if (std::exchange(mDepthChanged, false)) SortWidgets();
   if (std::exchange(mtlChanged, false)) Fill();
   UpdateDrawcalls();
@@ -157,29 +159,35 @@ void UIPanel::FollowLayer() {
   if (mDrawCall) mDrawCall->get_gameObject()->set_layer(layer);
 }
 
-// These passes go by index: a widget may join or leave in the middle of them.
-void UIPanel::UpdateTransforms() {
-  const int frame = Time::get_frameCount();
+// By index: a widget may join or leave in the middle of a pass.
+void UIPanel::ForEachWidget(base::FunctionRef<void(UIWidget&)> visit) {
   for (std::size_t i = 0; i < mWidgets.size(); ++i) {
-    UIWidget* const widget = mWidgets[i].get();
-    if (!widget) continue;
-    widget->changeFlag = widget->UpdateTransform(frame) ? 1 : -1;
-    if (widget->changeFlag != 1) continue;
-
-    const bool visible = IsVisible(*widget);
-    if (!visible && widget->get_visibleFlag() == 0) continue;
-    widget->set_visibleFlag(visible ? 1 : 0);
-    mtlChanged = true;
+    if (UIWidget* const widget = mWidgets[i].get()) visit(*widget);
   }
 }
 
+void UIPanel::UpdateTransforms() {
+  ForEachWidget([this](UIWidget& widget) { UpdateTransformOf(widget); });
+}
+
 void UIPanel::UpdateWidgets() {
-  for (std::size_t i = 0; i < mWidgets.size(); ++i) {
-    UIWidget* const widget = mWidgets[i].get();
-    if (!widget || !(mDontUpdateTrans || widget->get_visibleFlag() == 1)) continue;
-    const bool moved = !mDontUpdateTrans && widget->changeFlag == 1;
-    if (widget->UpdateGeometry(mWorldToLocal, moved)) mtlChanged = true;
-  }
+  ForEachWidget([this](UIWidget& widget) { UpdateGeometryOf(widget); });
+}
+
+void UIPanel::UpdateTransformOf(UIWidget& widget) {
+  widget.changeFlag = widget.UpdateTransform(Time::get_frameCount()) ? 1 : -1;
+  if (widget.changeFlag != 1) return;
+
+  const bool visible = IsVisible(widget);
+  if (!visible && widget.get_visibleFlag() == 0) return;
+  widget.set_visibleFlag(visible ? 1 : 0);
+  mtlChanged = true;
+}
+
+void UIPanel::UpdateGeometryOf(UIWidget& widget) {
+  if (!mDontUpdateTrans && widget.get_visibleFlag() != 1) return;
+  const bool moved = !mDontUpdateTrans && widget.changeFlag == 1;
+  if (widget.UpdateGeometry(mWorldToLocal, moved)) mtlChanged = true;
 }
 
 // Stable, so that widgets of one depth and material do not trade places from sort to sort.

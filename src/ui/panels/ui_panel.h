@@ -181,9 +181,13 @@ class UIPanel : public OrvanEngine::ScriptComponent {
   void LateUpdate() override;
   void Rebuild();
   void FollowLayer();
+  void ForEachWidget(base::FunctionRef<void(UIWidget&)> visit);
+  void UpdateTransformOf(UIWidget& widget);
+  void UpdateGeometryOf(UIWidget& widget);
   void SortWidgets();
   void ForgetDestroyedWidgets();
   int GatherDrawnWidgets();
+  void CopyVertices(const UIWidget& widget, int offset);
   void WriteMesh(OrvanEngine::Mesh& mesh);
   UIDrawCall& GetDrawCall();
 

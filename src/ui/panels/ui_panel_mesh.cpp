@@ -22,19 +22,9 @@ std::span<const int> QuadIndexes(int begin, int end) {
 }  // namespace
 
 void UIPanel::Fill() {
-  const int vertex_count = GatherDrawnWidgets();
-  if (vertex_count == 0) {
+  if (GatherDrawnWidgets() == 0) {
     DestroyImmediate(GameObject::Of(mDrawCall));
     return;
-  }
-
-  mVerts.resize(vertex_count);
-  mUvs.resize(vertex_count);
-  mCols.resize(vertex_count);
-  int offset = 0;
-  for (const DrawnWidget& drawn : drawn_) {
-    drawn.widget->WriteToBuffers(mVerts, mUvs, mCols, offset);
-    offset += drawn.widget->get_bufferSize();
   }
 
   const bool copy_again = std::exchange(ChangeMtl, false);
@@ -42,7 +32,8 @@ void UIPanel::Fill() {
   if (mesh) WriteMesh(*mesh);  // A listener to the queues may have switched the panel off.
 }
 
-/// Lists the widgets to draw and the runs of their materials, and returns the number of vertices.
+/// Lists the widgets to draw and the runs of their materials, copies their vertices and counts
+/// them.
 int UIPanel::GatherDrawnWidgets() {
   drawn_.clear();
   mMtls.clear();
@@ -59,16 +50,28 @@ int UIPanel::GatherDrawnWidgets() {
       mTriangleIdx.push_back(vertex_count);
     }
     drawn_.push_back({widget, static_cast<int>(mMtls.size()) - 1});
+    CopyVertices(*widget, vertex_count);
     vertex_count += widget->get_bufferSize();
   }
   mTriangleIdx.push_back(vertex_count);
   return vertex_count;
 }
 
+void UIPanel::CopyVertices(const UIWidget& widget, int offset) {
+  const std::size_t end = offset + widget.get_bufferSize();
+  if (mVerts.size() < end) {
+    mVerts.resize(end);
+    mUvs.resize(end);
+    mCols.resize(end);
+  }
+  widget.WriteToBuffers(mVerts, mUvs, mCols, offset);
+}
+
 void UIPanel::WriteMesh(Mesh& mesh) {
-  mesh.SetVertices(mVerts);
-  mesh.SetUVs(mUvs);
-  mesh.SetColors(mCols);
+  const int vertex_count = mTriangleIdx.back();
+  mesh.SetVertices(std::span(mVerts).first(vertex_count));
+  mesh.SetUVs(std::span(mUvs).first(vertex_count));
+  mesh.SetColors(std::span(mCols).first(vertex_count));
 
   const int submesh_count = static_cast<int>(mMtls.size());
   mesh.set_subMeshCount(submesh_count);

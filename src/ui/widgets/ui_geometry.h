@@ -15,9 +15,12 @@ using ColorList = BetterList<OrvanEngine::Color>;
 /// more in its panel's, so that a panel can refill its mesh without asking the widget again.
 class UIGeometry {
  public:
-  VertexList verts;
-  UvList uvs;
-  ColorList cols;
+  // Most widgets are one quad. With no more room than that, a screenful stays in the cache.
+  static constexpr int kFirstCapacity = 4;
+
+  VertexList verts{.buffer = std::vector<OrvanEngine::Vector3>(kFirstCapacity)};
+  UvList uvs{.buffer = std::vector<OrvanEngine::Vector2>(kFirstCapacity)};
+  ColorList cols{.buffer = std::vector<OrvanEngine::Color>(kFirstCapacity)};
 
   bool hasVertices() const { return verts.size > 0; }
   bool hasTransformed() const { return hasVertices() && mRtpVerts.size == verts.size; }
@@ -31,7 +34,7 @@ class UIGeometry {
                       std::span<OrvanEngine::Color> colors, int offset) const;
 
  private:
-  VertexList mRtpVerts;
+  VertexList mRtpVerts = verts;
 };
 
 }  // namespace client
