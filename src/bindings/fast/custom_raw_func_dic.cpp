@@ -8,6 +8,7 @@ FastBindings CustomRawFuncDic::GetRawFuncDic() {
   AddBattleEntries(table);
   AddBattleWorldEntries(table);
   AddEngineEntries(table);
+  AddInterfaceEntries(table);
   return table;
 }
 

@@ -22,6 +22,7 @@ void AddAvatarEntries(FastBindings& table);
 void AddBattleEntries(FastBindings& table);
 void AddBattleWorldEntries(FastBindings& table);
 void AddEngineEntries(FastBindings& table);
+void AddInterfaceEntries(FastBindings& table);
 
 /// Reports a missing target through the scripts' own log, which adds where they were.
 void ReportToScripts(LuaState lua, std::string_view message);

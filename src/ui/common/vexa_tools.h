@@ -107,6 +107,8 @@ class SK_STATIC VEXATools {
 
   /// Activating also activates the direct children.
   static void SetActive(Handle<Transform> transform, bool active);
+  /// Switches each direct child of the interface's main camera.
+  static void SetActiveAllUI(bool active);
   static void SetActiveSelf(Handle<GameObject> go, bool state);
   static bool GetActive(Handle<OrvanEngine::Behaviour> behaviour);
   static bool GetActive(Handle<GameObject> go);

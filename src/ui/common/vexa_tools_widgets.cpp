@@ -6,6 +6,7 @@
 #include "platform/engine/render/camera.h"
 #include "ui/common/vexa_math.h"
 #include "ui/common/vexa_tools.h"
+#include "ui/input/ui_camera.h"
 #include "ui/panels/ui_panel.h"
 #include "ui/screen/ui_root.h"
 #include "ui/sprites/ui_sliced_sprite.h"
@@ -162,6 +163,16 @@ void VEXATools::ChangedWidgetAlphaColorIncludeChild(Handle<GameObject> go, float
   for (const auto widget : go->GetComponentsInChildren<UIWidget>(considerInactive)) {
     const Color color = widget->get_color();
     widget->SetColor(color.r, color.g, color.b, alpha);
+  }
+}
+
+void VEXATools::SetActiveAllUI(bool active) {
+  const Handle<Camera> camera = UICamera::get_mainCamera();
+  if (!camera) return;
+  const std::vector<Transform*>& children = camera->get_transform()->children();
+  for (const Handle<Transform> child :
+       std::vector<Handle<Transform>>(children.begin(), children.end())) {
+    if (child) child->get_gameObject()->SetActive(active);
   }
 }
 

@@ -103,6 +103,9 @@ class UIPanel : public OrvanEngine::ScriptComponent {
   void MarkAllChanged();
   static void MarkAllPanelChanged();
 
+  /// Fits the panels, and then the textures, at and below the object to the screen again.
+  static void ResetPanelSize(const GameObject& go);
+
   /// Each makes the panel the newest of one list, and takes it out of the other two.
   static void AddToTop(UIPanel& p);
   static void AddToBottom(UIPanel& p);

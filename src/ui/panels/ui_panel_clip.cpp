@@ -3,6 +3,8 @@
 #include "ui/common/vexa_math.h"
 #include "ui/motion/springs.h"
 #include "ui/panels/ui_panel.h"
+#include "ui/screen/change_size_tools.h"
+#include "ui/textures/texture_change_size_tool.h"
 
 namespace client {
 
@@ -70,6 +72,11 @@ bool UIPanel::ConstrainTargetToBounds(Transform& target, bool immediate) {
 bool UIPanel::ConstrainTargetToBounds1Top(Transform& target, Bounds& bounds, bool immediate) {
   return MoveBy(CalculateConstrainTopOffset(bounds.get_min(), bounds.get_max()), target, bounds,
                 immediate);
+}
+
+void UIPanel::ResetPanelSize(const GameObject& go) {
+  for (const auto tool : go.GetComponentsInChildren<PanelChangeSizeTool>(true)) tool->Init();
+  for (const auto tool : go.GetComponentsInChildren<TextureChangeSizeTool>(true)) tool->Init();
 }
 
 }  // namespace client

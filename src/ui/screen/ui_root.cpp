@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/render/screen.h"
+#include "ui/input/ui_camera.h"
 
 namespace client {
 
@@ -14,6 +15,8 @@ constexpr int kDesignHeight = 1280;
 constexpr float kDesignAspect = 9.0f / 16;
 
 }  // namespace
+
+void UIRoot::SetCameraManual() { mCamera = UICamera::get_mainCamera(); }
 
 void UIRoot::Awake() {
   mSelf = this;

@@ -21,12 +21,16 @@ class UIRoot : public OrvanEngine::ScriptComponent {
   /// Whether it has had its first Update.
   bool get_IsUpdate() const { return m_bUpdate; }
 
+  /// Takes the input camera's main camera as `mCamera`.
+  void SetCameraManual();
+
   SK_HOST_SECTION;
 
   bool IsScreenWiderThanDesign() const;
 
  protected:
   void Awake() override;
+  void Start() override { SetCameraManual(); }
 
  private:
   void Update() override;

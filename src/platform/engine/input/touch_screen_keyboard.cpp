@@ -10,10 +10,11 @@ WeakRef<TouchScreenKeyboard>& Latest() { return base::Immortal<WeakRef<TouchScre
 
 }  // namespace
 
-Ref<TouchScreenKeyboard> TouchScreenKeyboard::Open(std::string text, bool multiline) {
+Ref<TouchScreenKeyboard> TouchScreenKeyboard::Open(std::string text, bool multiline, bool secure) {
   const Ref<TouchScreenKeyboard> keyboard = MakeRef<TouchScreenKeyboard>();
   keyboard->text_ = std::move(text);
   keyboard->multiline_ = multiline;
+  keyboard->secure_ = secure;
   keyboard->set_active(true);
   return keyboard;
 }

@@ -16,8 +16,9 @@ class TouchScreenKeyboard : public HostObject {
  public:
   enum class Status { Visible, Done, Canceled, LostFocus };
 
-  /// One that was open loses the focus. With `multiline`, Return types a line break.
-  static Ref<TouchScreenKeyboard> Open(std::string text, bool multiline);
+  /// One that was open loses the focus. With `multiline`, Return types a line break. With
+  /// `secure`, the system is asked neither to show nor to learn what is typed.
+  static Ref<TouchScreenKeyboard> Open(std::string text, bool multiline, bool secure = false);
 
   /// Whether any is active.
   static bool get_visible();
@@ -41,6 +42,8 @@ class TouchScreenKeyboard : public HostObject {
   /// The active one, if anybody still holds it.
   static Ref<TouchScreenKeyboard> Current();
 
+  bool is_secure() const { return secure_; }
+
   void Type(std::string_view text) { text_ += text; }
   void Press(KeyCode key);
 
@@ -48,6 +51,7 @@ class TouchScreenKeyboard : public HostObject {
   std::string text_;
   Status status_ = Status::LostFocus;
   bool multiline_ = false;
+  bool secure_ = false;
 };
 
 }  // namespace OrvanEngine
