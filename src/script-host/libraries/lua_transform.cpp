@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "platform/engine/render/camera.h"
 #include "platform/engine/scene/transform.h"
 #include "script-host/vm/lua_wrapper.h"
+#include "ui/input/ui_camera.h"
 
 namespace client {
 
@@ -22,6 +24,20 @@ void SetObjLocalPosXY(LuaState lua, Handle<GameObject> object, float x, float y)
   if (!object) return ReportDestroyed(lua);
   Transform& transform = object->transform();
   transform.set_localPosition({x, y, transform.get_localPosition().z});
+}
+
+Vector3 GetUILcoalPos(Transform& transform) {
+  return UICamera::lastCamera->get_transform()->InverseTransformPoint(transform.get_position());
+}
+
+/// The point of the interface's world that is drawn over a point of the game's.
+Vector3 GetPosUILcoalWorldPos(Vector3 point, float dx, float dy) {
+  const Vector3 on_screen = Camera::get_main()->WorldToScreenPoint(point + Vector3(dx, dy));
+  return UICamera::lastCamera->ScreenToWorldPoint({on_screen.x, on_screen.y, 0});
+}
+
+Vector3 GetUILcoalWorldPos(Transform& transform, float dx, float dy) {
+  return GetPosUILcoalWorldPos(transform.get_position(), dx, dy);
 }
 
 void CopyGObjPos(GameObject& to, GameObject& from) {
@@ -50,6 +66,9 @@ void LuaTransform::RegisterToLua(LuaState lua) {
                             {
                                 {"SetLocalPos", Entry<&SetLocalPos>},
                                 {"SetObjLocalPosXY", Entry<&SetObjLocalPosXY>},
+                                {"GetUILcoalPos", Entry<&GetUILcoalPos>},
+                                {"GetUILcoalWorldPos", Entry<&GetUILcoalWorldPos>},
+                                {"GetPosUILcoalWorldPos", Entry<&GetPosUILcoalWorldPos>},
                                 {"CopyGObjPos", Entry<&CopyGObjPos>},
                                 {"SetObjTrans", Entry<&SetObjTrans>},
                                 {"SetScaleXDir", Entry<&SetScaleXDir>},

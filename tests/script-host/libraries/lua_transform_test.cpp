@@ -1,6 +1,8 @@
 #include "script-host/libraries/lua_transform.h"
 
 #include "library_test.h"
+#include "platform/engine/render/camera.h"
+#include "ui/input/ui_camera.h"
 
 namespace client {
 namespace {
@@ -36,6 +38,22 @@ TEST_F(Placing, ReportsADestroyedObjectThroughTheScriptsLog) {
   vm.Run("T.SetObjLocalPosXY(object, 4, 5) T.SetObjTrans(transform, transform)");
   EXPECT_EQ(vm.Show("said"), "obj is destroy;obj is destroy;");
   ExpectErrors({"T.SetLocalPos(transform, 1, 2, 3)"});
+}
+
+TEST_F(Placing, FindsTheInterfaceOverAPointOfTheWorld) {
+  const auto add_camera = [](Vector3 position, float size) {
+    const Handle<Camera> camera = NewObject("Camera")->AddComponent<Camera>();
+    camera->get_transform()->set_position(position);
+    camera->set_orthographic(true);
+    camera->set_orthographicSize(size);
+    return camera;
+  };
+  add_camera({0, 0, -10}, 10)->set_tag("MainCamera");
+  ExpectErrors({"T.GetUILcoalPos(transform)"});
+  UICamera::lastCamera = add_camera({50, 0, -3}, 1);
+
+  EXPECT_THAT(vm.Eval<Vector3>("T.GetUILcoalPos(transform)"), IsNear({-50, 0, 3}));
+  EXPECT_THAT(vm.Eval<Vector3>("T.GetUILcoalWorldPos(transform, 2, 5)"), IsNear({50.2f, 0.5f, -3}));
 }
 
 }  // namespace

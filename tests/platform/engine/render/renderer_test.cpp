@@ -1,4 +1,5 @@
 #include "platform/engine/render/line_renderer.h"
+#include "platform/engine/render/render_settings.h"
 #include "platform/engine/render/skinned_mesh_renderer.h"
 #include "platform/engine/render/sprite_renderer.h"
 #include "support/render/render_test.h"
@@ -114,6 +115,12 @@ TEST_F(Renderers, ASkinFollowsItsBonesEvenFarFromItsObjectAndWhenMirrored) {
   EXPECT_THAT(window.Pixel(35, 39), Shows(kRed));  // 0.25 * 10 + 0.75 * 50
   EXPECT_THAT(window.Pixel(35, 41), Shows(kBlack));
   EXPECT_EQ(UploadsOfAFrame(), 0);
+
+  QualitySettings::blendWeights = BlendWeights::OneBone;  // The heavier one takes all.
+  RunFrames();
+  QualitySettings::blendWeights = BlendWeights::FourBones;
+  EXPECT_THAT(window.Pixel(35, 49), Shows(kRed));
+  EXPECT_THAT(window.Pixel(35, 51), Shows(kBlack));
 
   hip->transform().set_localScale({-1, 1, 1});
   EXPECT_EQ(UploadsOfAFrame(), 1);
