@@ -6,9 +6,11 @@
 #include "battle/scripting/lua_avatar_factory.h"
 #include "bindings/fast/custom_raw_func_dic.h"
 #include "bindings/registry/lua_wrappers_register_to_lua.h"
+#include "network/battle/game_control.h"
 #include "network/connection/lua_network.h"
 #include "network/ping/ping_manager.h"
 #include "network/records/lua_record_file.h"
+#include "platform/engine/render/camera.h"
 #include "resources/device/plugin_tool.h"
 #include "resources/http/http_down_load.h"
 #include "resources/loader/res_loader.h"
@@ -39,6 +41,8 @@
 #include "sdk/platform_state.h"
 #include "sdk/publisher/jx_sdk.h"
 #include "ui/common/vexa_tools.h"
+#include "ui/input/ui_camera.h"
+#include "ui/text/ui_label.h"
 
 namespace client {
 namespace {
@@ -122,6 +126,23 @@ void WireSound() {
   VEXATools::sound_volume = [] { return AudioManager::Instance().get_AudioVolume(); };
 }
 
+void WireStatisticsLabel() {
+  using namespace OrvanEngine;
+  GameControl::label_service.make = [](const std::string& path, float z) -> Handle<Component> {
+    if (!UICamera::lastCamera) return nullptr;
+    const Handle<GameObject> object =
+        VEXATools::AddChildByPath(path, UICamera::lastCamera->get_gameObject());
+    if (!object) return nullptr;
+    Vector3 position = object->transform().get_localPosition();
+    position.z = z;
+    object->transform().set_localPosition(position);
+    return object->GetComponent<UILabel>();
+  };
+  GameControl::label_service.set_text = [](Component& label, const std::string& text) {
+    static_cast<UILabel&>(label).set_text(text);
+  };
+}
+
 }  // namespace
 
 void WireSubsystems() {
@@ -133,6 +154,7 @@ void WireSubsystems() {
   WireGameLibraries();
   WireStartUp();
   WireDriver();
+  WireStatisticsLabel();
   WireSound();
   WireSdk();
 }
