@@ -1,0 +1,134 @@
+-- The scene "Battle": it runs the frames of a source, Live or Replay, through the rules, and shows
+-- what comes of them. The host calls its RenderUpdate and FakeCoreUpdate.
+local Live = require "Battle.Live"
+local Replay = require "Battle.Replay"
+local Rules = require "Battle.Rules"
+local Screens = require "UI.Screens"
+local Session = require "Net.Session"
+local UnitView = require "Battle.UnitView"
+
+local Battle = {}
+Battle.__index = Battle
+
+local FRAME_SECONDS = 0.1
+local VIEW_CENTRE_Y, VIEW_WIDTH, VIEW_HEIGHT = 1.2, 26, 13.5
+local REPORTED = { Joins = true, Leaves = true, Runs = true, Stops = true, Swings = true }
+
+local current, nextSource
+
+local function RecordPath() return Application.get_persistentDataPath() .. "/last.wqdm" end
+
+local function Leave(scene)
+  if current then current:Close() end
+  SceneLoader.get_Instance():LoadScene(scene)
+end
+
+function Battle.Join()
+  Session.onWelcome = Battle.Join  -- After a failure, it is a new battle.
+  nextSource = Live.New(RecordPath())
+  Leave("Battle")
+end
+
+function Battle.Replay()
+  nextSource = Replay.New(RecordPath())
+  Leave("Battle")
+end
+
+function Battle.Quit() Leave("Login2") end
+
+function Battle.OnEscape()
+  if current and current.own and not current.isOver then current.source:Escape() end
+end
+
+function Battle.OnEnterScene(manager)
+  local self = setmetatable({ manager = manager, source = nextSource, views = {} }, Battle)
+  current = self
+  self.rules = Rules.New(function(event, unit) self:Show(event, unit) end)
+  self.hud = Screens.Show("Hud")
+  self.hud.battle = self
+  self.hud.Hint:set_text(self.source.hint)
+
+  GameControl.SetFrameDur(FRAME_SECONDS)
+  CameraControl.Instance():SetCameraViewRect(Vector2.new(0, VIEW_CENTRE_Y),
+                                             Vector2.new(VIEW_WIDTH, VIEW_HEIGHT))
+  MusicManager.get_Instance():PlayBackMusic("Music/Battle", true)
+  manager:SetSceneRefToHost(self)
+  manager:set_IsFakeCoreUpdate(self.source.Tick ~= nil)
+  self.source:Start(self)
+end
+
+function Battle:RenderUpdate()
+  if self.source.Update and not self.isOver then self.source:Update() end
+end
+
+function Battle:FakeCoreUpdate() self.source:Tick() end
+
+function Battle:Enter(body) self.ownId = body:ReadInt32() end
+
+local function ReadCommands(body)
+  local commands = {}
+  while body:Remaining() > 0 do
+    local command = { unit = body:ReadInt32(), action = body:ReadUInt8() }
+    command.x, command.y = body:ReadInt8(), body:ReadInt8()
+    if command.action == Rules.JOIN then command.name = body:ReadBytes(body:ReadUInt32()) end
+    table.insert(commands, command)
+  end
+  return commands
+end
+
+function Battle:RunFrame(body)
+  if self.isOver then return end
+  self.reports = {}
+  self.rules:Step(ReadCommands(body))
+  for _, view in pairs(self.views) do view:Follow() end
+  self.hud:ShowScores(self.rules.units)
+  for _, report in ipairs(self.reports) do
+    print(("%s: %s; %s"):format(self.source.title, report, self.rules:Describe()))
+  end
+  if self.isOver then self:Finish() end
+end
+
+function Battle:Show(event, unit)
+  local isOwn = unit.id == self.ownId
+  if event == "Joins" then
+    self.views[unit.id] = UnitView.New(unit, isOwn)
+    if isOwn then self.own = unit end
+  else
+    local view = self.views[unit.id]
+    view[event](view)
+  end
+  if event == "Leaves" then
+    self.views[unit.id] = nil
+    self.isOver = self.isOver or isOwn
+  end
+  if REPORTED[event] and unit.hero.isBot == 0 then
+    table.insert(self.reports, ("%s %s at %d,%d"):format(unit.name, event:lower(), unit.x, unit.y))
+  end
+end
+
+function Battle:PlacePlates()
+  for _, view in pairs(self.views) do view:PlacePlate() end
+end
+
+function Battle:Finish()
+  Session.onWelcome = function() end
+  if self.source.Save then self.source:Save() end
+  self.source:Close()
+  for _, view in pairs(self.views) do view:Stops() end
+  self:PlacePlates()
+
+  local result = Screens.Show("Result")
+  result.Title:set_text(("The %s is over"):format(self.source.title))
+  result.Score:set_text(("Knock-outs: %d"):format(self.own.score))
+  result.State:set_text(self.rules:Describe())
+  print(("%s: over; %s"):format(self.source.title, self.rules:Describe()))
+end
+
+function Battle:Close()
+  if not self.isOver then self.source:Close() end
+  self.isOver, self.views, current = true, {}, nil
+  self.manager:GameEnd()
+  ObjCacheMgr.get_Instance():Clear(true)
+end
+
+return Battle

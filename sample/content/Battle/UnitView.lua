@@ -1,0 +1,62 @@
+-- How a unit of the rules looks and sounds. Its methods named like their events hear those.
+local UnitView = {}
+UnitView.__index = UnitView
+
+local DEFAULT_LAYER = 0
+local DEPTH_PER_Y = 5  -- What stands higher on the screen is farther away.
+local PLATE_HEIGHT = 2.4
+
+local function Play(sound) AudioManager.get_Instance():PlayAudio(sound) end
+
+function UnitView.New(unit, isOwn)
+  local model = isOwn and "Units/Knight" or unit.hero.isBot == 1 and "Units/Bandit" or "Units/Rival"
+  local self = setmetatable({ unit = unit }, UnitView)
+  self.avatar = LuaAvatarFactory.GetAvatarCtr(self)
+  self.avatar:InitAvatar(unit.name, model, DEFAULT_LAYER, unit.facing, 0, 1)
+  if isOwn then self.avatar:MakeCamFollowU() end
+  self.plate = LuaNTools.AddChildNotLose(nil, "Plate")
+  self.plate.Name:set_text(unit.name)
+  self:Stops()
+  self:Rises()
+  return self
+end
+
+function UnitView:Runs() self.avatar:SetBool("run", true, true) end
+
+function UnitView:Stops() self.avatar:SetBool("run", false, true) end
+
+function UnitView:Swings() self.avatar:SetTrigger("attack") end
+
+function UnitView:IsHit()
+  self.plate:ShowHealth(self.unit.health / self.unit.hero.health)
+  Play("Sounds/Hit")
+end
+
+function UnitView:Falls() self.avatar:SetBool("down", true, true) end
+
+function UnitView:Rises()
+  self.avatar:SetBool("down", false, true)
+  self.avatar:SetPositionImmi(self.unit.x / 100, self.unit.y / 100)
+  self.plate:ShowHealth(1)
+end
+
+function UnitView:Leaves()
+  self.avatar:Destroy(false)
+  Object.Destroy(self.plate.gameObject)
+end
+
+-- After a logic frame. The avatar glides to the place during the next.
+function UnitView:Follow()
+  local x, y = self.unit.x / 100, self.unit.y / 100
+  self.avatar:SetPositionZ(y * DEPTH_PER_Y)
+  self.avatar:SetPosition(x, y)
+  self.avatar:CheckView()
+  self.avatar:OnDirChange(self.unit.facing)
+end
+
+function UnitView:PlacePlate()
+  local feet = self.avatar:GetTran():get_position()
+  LuaTransform.SetObjLocalPosXY(self.plate.gameObject, feet:x(), feet:y() + PLATE_HEIGHT)
+end
+
+return UnitView

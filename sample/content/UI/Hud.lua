@@ -1,0 +1,15 @@
+Hud = {}
+
+local Session = require "Net.Session"
+
+function Hud:Update()
+  self.Ping:set_text(Session.PingText())
+  self.battle:PlacePlates()
+end
+
+function Hud:ShowScores(units)
+  local lines = {}
+  for i, unit in ipairs(units) do lines[i] = ("%d   %s"):format(unit.score, unit.name) end
+  self.Scores:set_text(table.concat(lines, "\n"))
+  self.Board:set_Dimensions(Vector2.new(260, 16 + 32 * math.max(#lines, 1)))
+end

@@ -1,0 +1,3 @@
+Problem = {}
+
+function Problem:Retry_OnClick() self.retry() end

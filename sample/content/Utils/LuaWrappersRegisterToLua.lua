@@ -1,0 +1,3 @@
+-- The second start-up script of every VM.
+Register.RegisterClass("RegisterLuaWrapper")
+RegisterLuaWrapper.RegisterAllWrapperClassFromHost()

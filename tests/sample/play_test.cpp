@@ -1,0 +1,235 @@
+#include <csignal>
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "base/file.h"
+#include "platform/engine/render/image.h"
+#include "support/sample/sample.h"
+
+namespace test {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+
+// Where the sample's controls are.
+constexpr char kNameField[] = "tap 0.71 0.59";
+constexpr char kSignIn[] = "tap 0.71 0.70";
+constexpr char kToBattle[] = "tap 0.71 0.70";
+constexpr char kWatchReplay[] = "tap 0.5 0.56";
+constexpr char kBackToLobby[] = "tap 0.5 0.67";
+constexpr char kTryAgain[] = "tap 0.5 0.6";
+
+constexpr std::uint32_t kProgressYellow = 0xFFC94D;
+constexpr std::uint32_t kOwnBlue = 0x3F7FE8;  // Also of buttons.
+constexpr std::uint32_t kRivalPurple = 0x9B5FE0;
+constexpr std::uint32_t kCardWhite = 0xFFFBF2;
+
+constexpr int kEndlessDownload = 3600;
+
+/// Someone at a client. The battle's lines end in "; frame N, state X".
+class Player {
+ public:
+  explicit Player(std::string name) : name_(std::move(name)) { Start(); }
+
+  void Start() { client_ = StartSampleClient(data_, "320x180"); }
+  Process* operator->() const { return client_.get(); }
+
+  void SignIn() {
+    client_->Send(kNameField);
+    client_->Send("text " + name_);
+    client_->Send(kSignIn);
+  }
+
+  void AwaitLobby() {
+    EXPECT_EQ(client_->Await("lobby: " + name_), " the Knight: health 100, damage 25");
+  }
+
+  void EnterLobby() {
+    client_->Await("login: ");
+    SignIn();
+    AwaitLobby();
+    client_->Await("lobby: ping ");
+  }
+
+  /// Returns "x,y; frame ...", like the next.
+  std::string EnterBattle() {
+    client_->Send(kToBattle);
+    return AwaitDeed(name_, "joins");
+  }
+
+  std::string AwaitDeed(const std::string& who, const std::string& deed) {
+    return client_->Await("battle: " + who + ' ' + deed + " at ");
+  }
+
+  /// Holds the key until the hero has run.
+  std::string Run(const std::string& key) {
+    client_->Send("down " + key);
+    std::string start = AwaitDeed(name_, "runs");
+    client_->Send("up " + key);
+    AwaitDeed(name_, "stops");
+    return start;
+  }
+
+  /// The colours on the screen, as 0xRRGGBB.
+  std::set<std::uint32_t> Look() {
+    const std::string path = data_ / "screen.png";
+    client_->Send("screenshot " + path);
+    client_->Await("saved ");
+    const auto picture = OrvanEngine::Image::Decode(base::ReadFile(path).value());
+    std::set<std::uint32_t> colors;
+    for (auto pixel = picture.rgba.begin(); pixel != picture.rgba.end(); pixel += 4) {
+      colors.insert(pixel[0] << 16 | pixel[1] << 8 | pixel[2]);
+    }
+    return colors;
+  }
+
+  void ExpectProblem(const std::string& words) {
+    EXPECT_THAT(client_->Await("problem: "), HasSubstr(words));
+    EXPECT_TRUE(Look().contains(kCardWhite));
+  }
+
+  /// A sanitizer's report would make the status other than 0.
+  void ExpectCleanExit() {
+    EXPECT_EQ(client_->AwaitExit(), 0) << client_->log();
+    EXPECT_THAT(client_->log(), Not(HasSubstr("error: ")));
+  }
+
+ private:
+  std::string name_;
+  TempFolder data_;
+  std::unique_ptr<Process> client_;
+};
+
+TEST(Sample, TwoClientsAndAReplayAgreeOnTheBattle) {
+  const auto server = StartSampleServer();
+  Player ada("Ada 阿达");
+  Player bob("Bob");
+  ada.EnterLobby();
+  bob.EnterLobby();
+  EXPECT_THAT(ada.Look(), testing::IsSupersetOf({kCardWhite, kOwnBlue}));
+
+  // Bob comes late, and has to catch up.
+  const std::string ada_came = ada.EnterBattle();
+  const std::string ada_ran = ada.Run("D");
+  EXPECT_GT(std::stoi(ada_ran), std::stoi(ada_came));
+  const std::string bob_came = bob.EnterBattle();
+  EXPECT_EQ(ada.AwaitDeed("Bob", "joins"), bob_came);
+  EXPECT_THAT(bob->output(), HasSubstr(ada_ran));
+  EXPECT_THAT(ada.Look(), testing::IsSupersetOf({kOwnBlue, kRivalPurple}));
+  const std::string bob_ran = bob.Run("A");
+  EXPECT_LT(std::stoi(bob_ran), std::stoi(bob_came));
+  EXPECT_EQ(ada.AwaitDeed("Bob", "runs"), bob_ran);
+
+  bob->Send("key Escape");
+  const std::string ending = bob->Await("battle: over; ");
+  EXPECT_THAT(ada.AwaitDeed("Bob", "leaves"), EndsWith(ending));
+
+  bob->Send(kWatchReplay);
+  bob->Await("replay: Bob runs at " + bob_ran);
+  bob->Send("key Escape");
+  EXPECT_EQ(bob->Await("replay: over; "), ending);
+  bob->Send(kBackToLobby);
+  bob.AwaitLobby();
+
+  // A client that goes without a word leaves the battle too.
+  bob.EnterBattle();
+  ada->Signal(SIGINT);
+  bob.AwaitDeed("Ada 阿达", "leaves");
+  bob->Send("quit");
+  ada.ExpectCleanExit();
+  bob.ExpectCleanExit();
+  server->Signal(SIGTERM);
+  EXPECT_EQ(server->AwaitExit(), 0);
+  EXPECT_EQ(server->log(), "");
+}
+
+TEST(Sample, OnlyTheFirstStartInstallsAndUpdates) {
+  const auto server = StartSampleServer();
+  Player ada("Ada");
+  ada->Await("update: installing 1.0.0");
+  ada->Await("update: unpacked 1.0.1");
+  EXPECT_THAT(ada->Await("login: "), HasSubstr("New in 1.0.1"));
+  ada.SignIn();
+  ada.AwaitLobby();
+  ada->Signal(SIGTERM);
+  ada.ExpectCleanExit();
+
+  // The name is remembered only by a client that shuts down in order.
+  ada.Start();
+  EXPECT_THAT(ada->Await("login: "), HasSubstr("New in 1.0.1"));
+  EXPECT_THAT(ada->output(), testing::StartsWith("update: 1.0.1 is the newest\nlogin: "));
+  ada->Send(kSignIn);
+  ada.AwaitLobby();
+  ada->Send("quit");
+  ada.ExpectCleanExit();
+}
+
+TEST(Sample, TheUpdateOutlastsItsServer) {
+  Player ada("Ada");
+  ada.ExpectProblem("does not answer");
+
+  auto server = StartSampleServer(kEndlessDownload);
+  ada->Send(kTryAgain);
+  ada->Await("update: downloading");
+  EXPECT_TRUE(ada.Look().contains(kProgressYellow));
+  server.reset();
+  ada.ExpectProblem("broke off");
+
+  server = StartSampleServer();
+  ada->Send(kTryAgain);
+  EXPECT_THAT(ada->Await("login: "), HasSubstr("New in 1.0.1"));
+  ada->Send("quit");
+  EXPECT_EQ(ada->AwaitExit(), 0) << ada->log();
+}
+
+TEST(Sample, LoginLobbyAndBattleOutlastTheirServer) {
+  auto server = StartSampleServer();
+  Player ada("Ada");
+  const auto expect_problem_and_retry = [&](const std::string& words) {
+    ada.ExpectProblem(words);
+    server.reset();
+    server = StartSampleServer();
+    ada->Send(kTryAgain);
+  };
+
+  ada->Await("login: ");
+  server.reset();
+  ada.SignIn();
+  expect_problem_and_retry("no connection");
+  ada.AwaitLobby();
+
+  server.reset();
+  expect_problem_and_retry("no connection");
+  ada.AwaitLobby();
+
+  // A server that hangs closes no connection.
+  server->Signal(SIGSTOP);
+  expect_problem_and_retry("does not answer");
+  ada.AwaitLobby();
+
+  ada.EnterBattle();
+  server.reset();
+  expect_problem_and_retry("no connection");
+  ada.AwaitDeed("Ada", "joins");
+  ada.Run("S");
+  ada->Send("key Escape");
+  const std::string ending = ada->Await("battle: over; ");
+
+  // The record holds the second battle alone.
+  ada->Send(kWatchReplay);
+  EXPECT_EQ(ada->Await("replay: over; "), ending);
+  server.reset();
+  expect_problem_and_retry("no connection");
+  ada->Await("lobby: ping ");
+  ada->Send(kBackToLobby);
+  ada.AwaitLobby();
+  ada->Send("quit");
+  EXPECT_EQ(ada->AwaitExit(), 0) << ada->log();
+  EXPECT_THAT(ada->log(), Not(testing::ContainsRegex("lua ?Error")));
+}
+
+}  // namespace
+}  // namespace test

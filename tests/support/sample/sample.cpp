@@ -1,0 +1,33 @@
+#include "support/sample/sample.h"
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+namespace test {
+namespace {
+
+std::string OwnAddress() {
+  const int id = getpid();
+  return fmt::format("127.{}.{}.{}", 1 + id / 65536, id / 256 % 256, id % 256);
+}
+
+}  // namespace
+
+std::string Built(std::string_view path) { return SKIRMISH_BUILD + std::string(path); }
+
+std::unique_ptr<Process> StartSampleServer(int download_seconds) {
+  auto server = std::make_unique<Process>(
+      Process::Words{Built("sample-server"), Built("sample/updates"), "--address", OwnAddress(),
+                     "--download-seconds", std::to_string(download_seconds)});
+  server->Await("listening");
+  return server;
+}
+
+std::unique_ptr<Process> StartSampleClient(const TempFolder& data, const std::string& size) {
+  return std::make_unique<Process>(
+      Process::Words{Built("skirmish"), "--package", Built("sample/package"), "--data", data.path(),
+                     "--headless", "--size", size, "--input", "-"},
+      Process::Words{"SKIRMISH_SAMPLE_HOST=" + OwnAddress()});
+}
+
+}  // namespace test

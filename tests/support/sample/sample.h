@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "support/sample/process.h"
+
+// The built sample game, played by the real programs. Each test process has a loopback address of
+// its own, on which the server's ports are free.
+
+namespace test {
+
+/// A path in the build folder.
+std::string Built(std::string_view path);
+
+/// Returns once it listens.
+std::unique_ptr<Process> StartSampleServer(int download_seconds = 0);
+
+/// Headless, and taking commands from Send.
+std::unique_ptr<Process> StartSampleClient(const TempFolder& data, const std::string& size);
+
+}  // namespace test
