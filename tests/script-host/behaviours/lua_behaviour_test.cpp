@@ -1,5 +1,5 @@
-#include "../scripted_scene.h"
 #include "support/allocations/allocation_counter.h"
+#include "support/script/scripted_scene.h"
 
 namespace client {
 namespace {

@@ -1,6 +1,6 @@
-#include "../scripted_scene.h"
 #include "script-host/behaviours/lua_press_message_receiver.h"
 #include "script-host/behaviours/message_receivers.h"
+#include "support/script/scripted_scene.h"
 
 namespace client {
 namespace {

@@ -1,9 +1,9 @@
-#include "../scripted_scene.h"
 #include "platform/engine/input/input.h"
 #include "platform/engine/scene/application.h"
 #include "support/driver/driver.h"
 #include "support/http/http_server.h"
 #include "support/scoped_settings.h"
+#include "support/script/scripted_scene.h"
 
 namespace client {
 namespace {

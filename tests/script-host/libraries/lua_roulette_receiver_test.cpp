@@ -1,7 +1,7 @@
 #include "script-host/libraries/lua_roulette_receiver.h"
 
-#include "../scripted_scene.h"
 #include "platform/engine/render/camera.h"
+#include "support/script/scripted_scene.h"
 
 namespace client {
 namespace {

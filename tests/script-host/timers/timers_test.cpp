@@ -1,11 +1,11 @@
 #include <limits>
 
-#include "../scripted_scene.h"
 #include "platform/engine/scene/clock.h"
 #include "platform/engine/scene/time.h"
 #include "script-host/timers/qv_timer_tool.h"
 #include "script-host/timers/tick_manager.h"
 #include "script-host/timers/wait_to_do.h"
+#include "support/script/scripted_scene.h"
 
 namespace client {
 namespace {

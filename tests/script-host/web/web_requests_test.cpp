@@ -1,10 +1,10 @@
-#include "../scripted_scene.h"
 #include "base/crypto/digest.h"
 #include "script-host/web/lua_bind_mobile.h"
 #include "script-host/web/lua_server_status.h"
 #include "support/driver/driver.h"
 #include "support/http/http_server.h"
 #include "support/scoped_settings.h"
+#include "support/script/scripted_scene.h"
 
 namespace client {
 namespace {
