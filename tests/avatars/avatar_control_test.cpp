@@ -51,6 +51,26 @@ TEST_F(AvatarControlTest, GlidesToEachTargetOverOneLogicFrame) {
   EXPECT_THAT(body().get_position(), IsNear({1, 1, 3}));
 }
 
+TEST_F(AvatarControlTest, ATurnFinishesAChangeOfSizeFirst) {
+  const Vector3 base = hero->get_BaseSize();
+  vm.Run("hero:ChangeSize(3, 1, false)");
+  RunFor(0.5);
+  EXPECT_THAT(body().get_localScale(), IsNear(base * 2, 0.1f * base.get_magnitude()));
+  vm.Run("hero:OnDirChange(-1)");
+  RunFor(1);
+  EXPECT_THAT(body().get_localScale(), IsNear(Vector3::Scale(base, {-3, 3, 3})));
+}
+
+TEST_F(AvatarControlTest, PathsTakeTheirTimeInTicksAndOutrankTheTarget) {
+  vm.Run("hero:SetPosition(-9, -9); hero:PlayPositionLine(10, 0, 0, 0, 4, 2, 1)");
+  RunFor(0.5);
+  EXPECT_THAT(body().get_localPosition(), IsNear({2, 1, 0}, 0.1f));
+  RunFor(0.6);
+  vm.Run("hero:PlayPositionParabola(10, 0, 4, 2, 8, 2, 0.5)");
+  RunFor(0.5);
+  EXPECT_THAT(body().get_localPosition(), IsNear({6, 4, 0}, 0.2f));
+}
+
 TEST_F(AvatarControlTest, SmoothingKeepsToTheMoveSpeedExceptInAForcedMove) {
   vm.Run("hero:needSmoothPos(true); hero:SetPosition(1, 0)");
   RunFrames(15);

@@ -123,28 +123,18 @@ void SimpleAnimator::CopyStateMachineState(Ref<SimpleAnimator> other) {
 
 State SimpleAnimator::CheckNeedToChangeState(std::string_view parameter) {
   if (!currState) return nullptr;
+  const StateTimes times = currState->times();
   Ref<SimpleTransition> transition;
   if (AnyState && !currState->exceptFromAnyState) {
-    transition = FindOpenTransition(*AnyState, parameter);
+    transition = AnyState->FindOpenTransition(*this, parameter, times);
     if (transition) transition->srcState = currState;
   }
-  if (!transition) transition = FindOpenTransition(*currState, parameter);
+  if (!transition) transition = currState->FindOpenTransition(*this, parameter, times);
   if (!transition) return nullptr;
 
   const State destination = transition->detState.Lock();
   ChangeState(transition);
   return destination;
-}
-
-Ref<SimpleTransition> SimpleAnimator::FindOpenTransition(const SimpleState& from,
-                                                         std::string_view parameter) const {
-  for (const Ref<SimpleTransition>& transition : from.transitions()) {
-    if (transition->containCondition(parameter) &&
-        transition->IsSatisfied(*this, currState->times(), false)) {
-      return transition;
-    }
-  }
-  return nullptr;
 }
 
 State SimpleAnimator::CheckAllBool() {

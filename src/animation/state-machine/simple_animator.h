@@ -178,8 +178,6 @@ class SimpleAnimator final : public HostObject {
   void OverrideSlots(const OverrideSimpleStateMachineData& data);
   void OverrideTiming(const OverrideSimpleStateMachineData& data);
 
-  Ref<SimpleTransition> FindOpenTransition(const SimpleState& from,
-                                           std::string_view parameter) const;
   void GoTo(const State& destination, float fade_seconds);
   bool CountChange(const SimpleTransition& transition);
   void ResetTriggers();

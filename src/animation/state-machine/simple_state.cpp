@@ -12,6 +12,14 @@ namespace client {
 
 using namespace OrvanEngine;
 
+namespace {
+
+std::uint64_t BitOf(std::string_view parameter) {
+  return std::uint64_t{1} << (base::TextHash()(parameter) % 64);
+}
+
+}  // namespace
+
 SimpleState::SimpleState(Ref<SimpleAnimator> owner,
                          const SimpleStateMachineData::SimpleStateData& data)
     : pauseDuration(data.pauseDuration),
@@ -40,8 +48,22 @@ void SimpleState::LinkTransitions() {
       continue;
     }
     transisArr.push_back(transition);
+    for (const auto& condition : transition->conditions)
+      tested_parameters_ |= BitOf(condition.parameter);
     if (transition->FindExitTimeCondition()) exitTimeTransisArr.push_back(transition);
   }
+}
+
+Ref<SimpleTransition> SimpleState::FindOpenTransition(const SimpleAnimator& machine,
+                                                      std::string_view parameter,
+                                                      const StateTimes& times) const {
+  if (!(tested_parameters_ & BitOf(parameter))) return nullptr;
+  for (const Ref<SimpleTransition>& transition : transisArr) {
+    if (transition->containCondition(parameter) && transition->IsSatisfied(machine, times, false)) {
+      return transition;
+    }
+  }
+  return nullptr;
 }
 
 void SimpleState::set_name(const std::string& name) {

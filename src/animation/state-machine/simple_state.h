@@ -105,8 +105,10 @@ class SimpleState : public HostObject {
 
   StateTimes times() const { return {timeSinceEnter, duration, augDuration, augDurationFactor}; }
 
-  /// `transis` as it was when the machine was built, which no listener can change under a loop.
-  const Transitions& transitions() const { return transisArr; }
+  /// The first transition that tests the parameter and whose conditions all hold, or none.
+  Ref<SimpleTransition> FindOpenTransition(const SimpleAnimator& machine,
+                                           std::string_view parameter,
+                                           const StateTimes& times) const;
 
   /// Finds the states of the transitions, once the machine has them all.
   void LinkTransitions();
@@ -135,24 +137,29 @@ class SimpleState : public HostObject {
 
   bool FireEventsBetween(const SimpleAnimator& machine, float from, float to, float pass);
 
+  // What every frame reads comes first, and together.
   WeakRef<SimpleAnimator> animator;
-  std::string _name;
   float _speed = 1;
-  Ref<OrvanEngine::AnimationClip> _clip;
+  float fadeWeight = 1;
+  float pauseSinceEnter = 0;
   bool _yFlag = false;
   bool _xFlag = false;
   bool mLoadedAnimationClip = false;
-  float fadeWeight = 1;
-  float pauseSinceEnter = 0;
-
-  Transitions transisArr;
-  Transitions exitTimeTransisArr;
 
   // The event window: the time line before and after the latest update that advanced it.
   float mLastTime = 0;
   float mNextTime = 0;
   std::size_t lastEventFireId = 0;  // Where the next scan of `events` starts.
   unsigned visit_ = 0;              // Counts the entries, so that a scan can tell it is stale.
+
+  // `transis` as it was when the machine was built, which no listener can change under a loop.
+  // The bits spare most checks the walk: one for each tested parameter, by its hash.
+  std::uint64_t tested_parameters_ = 0;
+  Transitions exitTimeTransisArr;
+  Transitions transisArr;
+
+  std::string _name;
+  Ref<OrvanEngine::AnimationClip> _clip;
 };
 
 }  // namespace client

@@ -52,6 +52,7 @@ void AvatarControl::Wear(Handle<GameObject> new_model) {
 // Forgets all that belongs to the present model, which will soon be another unit's.
 void AvatarControl::DetachAnimation() {
   ClearMoveToState();
+  StopScaleTween();
   mAvatarCollider = nullptr;
   ragDogControl = nullptr;
   curAni = nullptr;

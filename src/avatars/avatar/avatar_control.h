@@ -15,6 +15,7 @@ namespace client {
 
 class QVCurveAnimation;
 class RagDollController;
+class TweenScale;
 
 enum class ETowardDirection { E_LEFT = -1, E_MIDDLE = 0, E_RIGHT = 1 };
 
@@ -105,8 +106,22 @@ class AvatarControl final : public ListedAvatar {
   void InitBulletDir(bool faceMoveDir, Vector2 moveDir);
   void SetBulletFollowDir(bool faceMoveDir, bool horizontalReverse, Vector2 moveDir);
 
+  /// Grows to `size` times the base size, or to `size` as the new base. A negative one mirrors.
+  void ChangeSize(float size, float time, bool changeBase);
   void ResetChangeSize(Vector3 oldBaseSize) { baseSize = oldBaseSize; }
   Vector3 get_BaseSize() const { return baseSize; }
+
+  /// Only fly type 1 moves; its duration is in seconds.
+  void BulletMove(float endX, float endY, float duration, int flyType);
+
+  /// Paths, whose duration and delay are in ticks of the script timer.
+  void PlayPositionParabola(float duration, float delayTime, float fromX, float fromY, float toX,
+                            float toY, float parabolaHeightRatio);
+  void PlayPositionLine(float duration, float delayTime, float fromX, float fromY, float toX,
+                        float toY, float diff_x);
+  void PlayPositionBezier(float duration, float delayTime, float aX, float aY, float bX, float bY,
+                          float cX, float cY, float dX, float dY, float fromX, float fromY,
+                          float toX, float toY);
 
   /// Shows an arrow over the main player that points at a place.
   void SetPlayerDirTargetPos(const std::string& tipPath, float targetPosX, float targetPosY);
@@ -219,33 +234,39 @@ class AvatarControl final : public ListedAvatar {
   void TurnDirTip(Vector3 position) const;
   void FindAudioListener();
 
+  void StopScaleTween();
+  void FinishScaleTween();
+  template <class Mover, class... Path>
+  void PlayPath(float duration, float delay, Path... path);
+
   void SetChildrenActive(const std::string& name, bool active);
-
-  std::string nowAvatarPrefabPath;
-  int avatarLayer = -1;
-  Vector3 baseSize = Vector3::get_one();  // The model goes back to the pool at this scale.
-  bool visiable_ = true;
-  bool mIsMainPlayer = false;
-  Handle<GameObject> RealGameObj;
-  Handle<GameObject> audioListener;
-  Handle<OrvanEngine::Component> CamCtr;
-  Handle<RagDollController> ragDogControl;
-  Handle<OrvanEngine::Collider2D> mAvatarCollider;
-  Vector2 colliderSize = Vector2::get_one();
-
-  float effectBaseSize = 1;
-  std::optional<int> lastGetEffectScaleSizeFrameCount;
-  float lastEffectScaleSize = 0;
 
   std::optional<Vector3> mNowTargetPos;  // From SetPosition to the next step.
   Vector3 mRealTargetPos;                // The latest target.
   Ref<TweenFramePos> mTween;
+  bool mIsMainPlayer = false;
   float mPreSettlePosZ = 0;
   float moveSpeed = 2;        // Units per second.
   float onForceMoveTime = 0;  // Since the level was loaded.
   bool isView_ = false;
   ETowardDirection Dir = ETowardDirection::E_RIGHT;
   OrvanEngine::Quaternion mSavedRot;
+
+  std::string nowAvatarPrefabPath;
+  int avatarLayer = -1;
+  Vector3 baseSize = Vector3::get_one();  // The model goes back to the pool at this scale.
+  bool visiable_ = true;
+  Handle<GameObject> RealGameObj;
+  Handle<GameObject> audioListener;
+  Handle<OrvanEngine::Component> CamCtr;
+  Handle<RagDollController> ragDogControl;
+  Handle<TweenScale> mTranScale;
+  Handle<OrvanEngine::Collider2D> mAvatarCollider;
+  Vector2 colliderSize = Vector2::get_one();
+
+  float effectBaseSize = 1;
+  std::optional<int> lastGetEffectScaleSizeFrameCount;
+  float lastEffectScaleSize = 0;
 
   Handle<GameObject> dirTiprPlayer;
   base::TextMap<Handle<GameObject>> dirTiprPlayerDic;

@@ -120,6 +120,7 @@ void AvatarControl::HeadFor(Vector3 target) {
 
 void AvatarControl::OnDirChange(ETowardDirection dir) {
   if (!model()) return;
+  FinishScaleTween();
   Mirror(*model(), dir);
   Dir = dir;
 }

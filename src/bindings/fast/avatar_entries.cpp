@@ -42,11 +42,14 @@ void AddAvatarEntries(FastBindings& table) {
       {"ActiveAttachObj", Entry<&AvatarControl::ActiveAttachObj>},
       {"OnForceMove", Entry<&AvatarControl::OnForceMove>},
       {"RoateFromZ", Entry<&AvatarControl::RoateFromZ>},
+      {"ChangeSize", Entry<&AvatarControl::ChangeSize>},
       {"SetPlayerDirTipVisible", Entry<&AvatarControl::SetPlayerDirTipVisible>},
       {"OnlyActiveAttachObj", Entry<&AvatarControl::OnlyActiveAttachObj>},
       {"SetPositionZ", Entry<&AvatarControl::SetPositionZ>},
       {"DieAudioEffect", Entry<&AvatarControl::DieAudioEffect>},
       {"SetRagDollState", Entry<&AvatarControl::SetRagDollState>},
+      {"PlayPositionParabola", Entry<&AvatarControl::PlayPositionParabola>},
+      {"PlayPositionBezier", Entry<&AvatarControl::PlayPositionBezier>},
   };
   table[TypeOf<AudioManager>()] = {
       {"PlayAudio", Entry<&AudioMgrPlayAudio>},
