@@ -31,9 +31,10 @@ using base::TypeOf;
 constexpr unsigned kSecondsForOneCall = 30;
 constexpr int kCallsInAnyOrder = 300;
 
-/// Whether it is a function's job to quit, to block, or to reach files or the network.
+/// Whether it is a function's job to quit or to reach another host. Those that touch files are
+/// called: every sample text is a relative path, and the test works in a temporary folder.
 bool IsLeftOut(const std::string& table, const std::string& function) {
-  static const std::regex kLeftOut(R"(AutherFile\..*|Application\.Quit)");
+  static const std::regex kLeftOut(R"(Application\.Quit|LuaNetwork\.((Battle|Player)Connect|SendUdpMessage)|.*(Dns|DNS|OpenURL).*)");
   return std::regex_match(table + "." + function, kLeftOut);
 }
 
