@@ -13,11 +13,12 @@
 #include "base/text.h"
 #include "base/types/registry.h"
 #include "bindings/bad_input/samples.h"
+#include "bindings/bad_input/working_samples.h"
 #include "bindings/fast/custom_raw_func_dic.h"
 #include "bindings/generated/generated_binding.h"
-#include "platform/android/desktop/desktop_activity.h"
-#include "platform/engine/scene/application.h"
+#include "platform/engine/scene/world.h"
 #include "script-host/vm/lua_init_ctr.h"
+#include "support/battle/battle_sources.h"
 #include "support/engine/engine_test.h"
 #include "support/script/script_vm.h"
 
@@ -34,7 +35,8 @@ constexpr int kCallsInAnyOrder = 300;
 /// Whether it is a function's job to quit or to reach another host. Those that touch files are
 /// called: every sample text is a relative path, and the test works in a temporary folder.
 bool IsLeftOut(const std::string& table, const std::string& function) {
-  static const std::regex kLeftOut(R"(Application\.Quit|LuaNetwork\.((Battle|Player)Connect|SendUdpMessage)|.*(Dns|DNS|OpenURL).*)");
+  static const std::regex kLeftOut(
+      R"(Application\.Quit|LuaNetwork\.((Battle|Player)Connect|SendUdpMessage)|.*(Dns|DNS|OpenURL).*)");
   return std::regex_match(table + "." + function, kLeftOut);
 }
 
@@ -89,8 +91,7 @@ class BadInputTest : public test::EngineTest {
     base::SetLogEcho(false);
     std::signal(SIGALRM, NameTheCallAndEnd);
     std::signal(SIGABRT, NameTheCallAndEnd);
-    std::filesystem::current_path(folder_.path());
-    Application::SetFolders(folder_ / "package", folder_ / "data");
+    std::filesystem::current_path(pack_.data.path());
     WireSubsystems();
     vm_.Restart();
     Register::RawFuncDic = CustomRawFuncDic::GetRawFuncDic();
@@ -98,7 +99,8 @@ class BadInputTest : public test::EngineTest {
   }
 
   ~BadInputTest() override {
-    ClearScene();
+    FrameLoop::Shutdown();
+    log.TakeErrors();
     alarm(0);
     std::filesystem::current_path(first_folder_);
   }
@@ -134,8 +136,10 @@ class BadInputTest : public test::EngineTest {
     if (LuaAPI::lua_pcall(lua.GetLuaPtr(), count, 0) == ThreadStatus::LUA_OK) RunFrames();
   }
 
+  /// Leaves the templates, which the loader has cached.
   void ClearScene() {
-    FrameLoop::Shutdown();
+    World::Get().DestroyRoots([](GameObject& root) { return !root.is_template(); });
+    RunFrames();
     log.TakeErrors();
   }
 
@@ -145,8 +149,7 @@ class BadInputTest : public test::EngineTest {
   }
 
   const std::filesystem::path first_folder_ = std::filesystem::current_path();
-  test::TempFolder folder_;
-  const DesktopActivity activity_;
+  test::TestPack pack_{test::BattleSources()};
   test::ScriptVm vm_;
   std::mt19937 random_;
 };
@@ -156,7 +159,7 @@ class ClassBadInputTest : public BadInputTest, public testing::WithParamInterfac
   /// Supplies self, and a new one whenever the last was destroyed.
   void CallMember(const Callee& callee, std::vector<Any> arguments) {
     if (callee.has_self) {
-      if (!self_.object() || self_.object()->is_destroyed()) self_ = test::LiveSample(type_);
+      if (!self_.object() || self_.object()->is_destroyed()) self_ = new_self_(type_);
       arguments.insert(arguments.begin(), self_);
     }
     vm_.Publish(&type_);  // Each time, since making a self may start a new VM.
@@ -191,28 +194,41 @@ class ClassBadInputTest : public BadInputTest, public testing::WithParamInterfac
   void TryAnyMix(const Callee& callee) {
     std::vector<Any> arguments;
     for (const base::Shape* shape : callee.parameters) {
-      arguments.push_back(random_() % 2 ? test::PlausibleValue(*shape)
-                                        : Pick(test::ExtremeValues(*shape)));
+      if (random_() % 3 == 0) {
+        arguments.push_back(Pick(test::ExtremeValues(*shape)));
+      } else if (shape->kind == base::ShapeKind::kString) {
+        arguments.push_back(Pick(test::KnownTexts()));
+      } else {
+        arguments.push_back(test::PlausibleValue(*shape));
+      }
     }
     CallMember(callee, arguments);
   }
 
+  void TryAll(const std::vector<Callee>& callees, Any (*new_self)(const TypeInfo&)) {
+    new_self_ = new_self;
+    for (const Callee& callee : callees) {
+      self_ = {};
+      ClearScene();
+      TryWrongKinds(callee);
+      TryEachExtreme(callee);
+    }
+    // On one object, so that each member meets what the others have stored.
+    for (int i = 0; i < kCallsInAnyOrder && !callees.empty(); ++i) TryAnyMix(Pick(callees));
+  }
+
   const TypeInfo& type_ = *GetParam();
   const std::vector<Any> odd_values_ = OddValues();
+  Any (*new_self_)(const TypeInfo&) = nullptr;
   Any self_;
 };
 
 TEST_P(ClassBadInputTest, Survives) {
   vm_.Publish(&type_);
   const std::vector<Callee> callees = CalleesOf(type_);
-  for (const Callee& callee : callees) {
-    TryWrongKinds(callee);
-    TryEachExtreme(callee);
-    self_ = {};
-    ClearScene();
-  }
-  // On one object, so that each member meets what the others have stored.
-  for (int i = 0; i < kCallsInAnyOrder && !callees.empty(); ++i) TryAnyMix(Pick(callees));
+  const bool has_working_sample = !test::WorkingSample(type_).is_null();
+  if (has_working_sample) TryAll(callees, test::WorkingSample);
+  TryAll(callees, test::LiveSample);
 }
 
 std::vector<const TypeInfo*> ClassesWithMembers() {

@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "base/types/registry.h"
-#include "platform/engine/animation/animation.h"
 #include "platform/engine/scene/transform.h"
 
 namespace test {
@@ -23,15 +22,7 @@ Any Construct(const base::MethodInfo& maker) {
   return maker.invoke(nullptr, arguments.data());
 }
 
-Any PlayingState() {
-  const auto animation = GameObject::New()->AddComponent<Animation>();
-  animation->AddClip(Cast<AnimationClip>(LiveSample(*TypeOf<AnimationClip>()).object()), "a");
-  animation->Play("a");
-  return animation->get_Item("a");
-}
-
 Any MakeExactly(const TypeInfo& type) {
-  if (&type == TypeOf<AnimationState>()) return PlayingState();
   if (&type == TypeOf<base::Type>()) return base::Type::Of(*TypeOf<Transform>());
   if (&type == TypeOf<Transform>()) return GameObject::New()->get_transform();
   if (type.IsA(*TypeOf<Component>())) return GameObject::New()->AddComponent(*base::Type::Of(type));
