@@ -111,16 +111,16 @@ TEST(Sample, TwoClientsAndAReplayAgreeOnTheBattle) {
   bob.EnterLobby();
   EXPECT_THAT(ada.Look(), testing::IsSupersetOf({kCardWhite, kOwnBlue}));
 
-  // Bob comes late, and has to catch up.
+  // Bob comes late, and has to catch up. However far Ada runs to the left, she will see him.
   const std::string ada_came = ada.EnterBattle();
-  const std::string ada_ran = ada.Run("D");
-  EXPECT_GT(std::stoi(ada_ran), std::stoi(ada_came));
+  const std::string ada_ran = ada.Run("A");
+  EXPECT_LT(std::stoi(ada_ran), std::stoi(ada_came));
   const std::string bob_came = bob.EnterBattle();
   EXPECT_EQ(ada.AwaitDeed("Bob", "joins"), bob_came);
   EXPECT_THAT(bob->output(), HasSubstr(ada_ran));
   EXPECT_THAT(ada.Look(), testing::IsSupersetOf({kOwnBlue, kRivalPurple}));
-  const std::string bob_ran = bob.Run("A");
-  EXPECT_LT(std::stoi(bob_ran), std::stoi(bob_came));
+  const std::string bob_ran = bob.Run("D");
+  EXPECT_GT(std::stoi(bob_ran), std::stoi(bob_came));
   EXPECT_EQ(ada.AwaitDeed("Bob", "runs"), bob_ran);
 
   bob->Send("key Escape");
