@@ -27,8 +27,6 @@ struct Tools {
   Ref<Material> blend = MakeRef<Material>();
 };
 
-struct Overlay : Event<> {};
-
 /// A script can destroy a built-in shader, which is then made anew.
 const Material& WithShader(Material& material, std::string_view name) {
   if (!material.get_shader()) material.set_shader(Shader::Find(name));
@@ -112,10 +110,7 @@ void Graphics::DrawFrame() {
   ClearAll(Screen::target(), Color::get_black());
   Camera::RenderAll();
   RenderTexture::set_active(nullptr);
-  overlay()();
   RenderTexture::AgeTemporaries();
 }
-
-Event<>& Graphics::overlay() { return base::Immortal<Overlay>(); }
 
 }  // namespace OrvanEngine

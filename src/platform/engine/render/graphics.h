@@ -33,11 +33,8 @@ class SK_STATIC Graphics {
   /// drawing sees them, with the material's first pass.
   static void DrawLines(std::span<const Vector3> ends, const Material& material);
 
-  /// Clears the screen, draws with every camera, and raises `overlay`.
+  /// Clears the screen and draws with every camera.
   static void DrawFrame();
-
-  /// For what covers the whole picture, such as a movie.
-  static Event<>& overlay();
 };
 
 }  // namespace OrvanEngine
