@@ -72,6 +72,10 @@ Scene SceneManager::GetActiveScene() { return TheScenes().active; }
 
 void SceneManager::SetFinder(Finder finder) { TheScenes().finder = finder; }
 
+bool SceneManager::is_load_due() {
+  return std::ranges::any_of(TheScenes().loads, &SceneLoad::get_allowSceneActivation);
+}
+
 void SceneManager::AdvanceLoads() {
   std::vector<Ref<SceneLoad>>& loads = TheScenes().loads;
   for (std::size_t i = 0, count = loads.size(); i < count; ++i) {

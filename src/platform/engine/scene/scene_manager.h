@@ -44,6 +44,9 @@ class SK_STATIC SceneManager {
   using Finder = Builder (*)(const std::string& name);
   static void SetFinder(Finder finder);
 
+  /// Whether a load waits for nothing but the next frame.
+  static bool is_load_due();
+
   // For the frame loop.
   static void AdvanceLoads();
   static void Reset();

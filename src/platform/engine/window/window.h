@@ -44,7 +44,7 @@ class Window {
   /// unless Application.runInBackground says so.
   void RunFrame();
 
-  /// Sleeps as long as Application.targetFrameRate asks.
+  /// Sleeps as long as Application.targetFrameRate asks, unless a scene waits to be loaded.
   void WaitForNextFrame();
 
   /// Writes the last frame as a PNG. Throws Error on failure.
@@ -55,6 +55,7 @@ class Window {
   std::unique_ptr<GraphicsDevice> device_;
   std::unique_ptr<sdl::Events> events_;
   FramePacer pacer_;
+  bool hurry_ = false;
 };
 
 }  // namespace OrvanEngine
