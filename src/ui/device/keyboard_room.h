@@ -10,6 +10,7 @@ class BoxCollider;
 
 namespace client {
 
+class UIInput;
 class UIPanel;
 
 /// Lets scripts change the height of a softly clipping panel, and of the collider that goes with
@@ -27,6 +28,7 @@ class MoveUpWhenKeyboardAppear final : public OrvanEngine::ScriptComponent {
 /// Lifts a transform by a fixed distance while any input field has the focus.
 class InputSelectMoveUpCtrl final : public OrvanEngine::ScriptComponent {
  public:
+  Handle<UIInput> uiInput;  ///< Templates name it, but the focus of any field counts.
   Handle<OrvanEngine::Transform> moveUpTrans;
 
  private:
