@@ -8,9 +8,11 @@
 #include "ui/controls/ui_checkbox.h"
 #include "ui/controls/ui_input.h"
 #include "ui/helpers/timed_removal.h"
+#include "ui/input/click_remote.h"
 #include "ui/input/scene_button.h"
 #include "ui/input/ui_camera.h"
 #include "ui/panels/ui_panel.h"
+#include "ui/screen/auto_screen_scale.h"
 #include "ui/screen/change_size_tools.h"
 #include "ui/screen/ui_root.h"
 #include "ui/text/ui_label.h"
@@ -130,6 +132,53 @@ TEST_F(Controls, AFieldCutsTypedTextByWeightAndReportsEachChangeOnce) {
   EXPECT_EQ(TakeCalls(), "Name_OnSubmit(self,@Name)");
   EXPECT_FALSE(field->get_selected() || TouchScreenKeyboard::get_visible());
   EXPECT_EQ(field->get_text(), "a英雄");
+}
+
+TEST_F(Controls, WithAMouseAndKeysAFieldTakesTypingThroughTheCamera) {
+  const auto input = camera->GetComponent<UICamera>();
+  input->useTouch = false;
+  input->useMouse = input->useKeyboard = true;
+  UIInput::uses_screen_keyboard = false;
+  const auto field = NewControl<UIInput>("Name", {});
+  field->label = field->get_gameObject()->AddComponent<UILabel>();
+  field->label->set_enabled(false);
+  Wake(field);
+
+  const InputEvent events[] = {MouseMoveEvent{camera->WorldToScreenPoint({})},
+                               KeyEvent{KeyCode::Mouse0},
+                               KeyEvent{KeyCode::Mouse0, false},
+                               TextEvent{"英雄"},
+                               KeyEvent{KeyCode::Delete},
+                               KeyEvent{KeyCode::Escape},
+                               TextEvent{"late"}};
+  for (const InputEvent& event : events) {
+    Input::Post(event);
+    RunFrames();
+  }
+  EXPECT_EQ(field->get_text(), "英");
+  UIInput::uses_screen_keyboard = true;
+}
+
+TEST_F(Controls, AStandInFollowsItsTargetAndPassesClicksOn) {
+  NewButton("A", {200, 0, 1});
+  vm.Run("Menu.Guide_ClickEnd = record('Guide_ClickEnd')");
+  const auto remote = NewControl<ClickRemote>("Guide", {});
+  remote->EndEventReciver = menu;
+  Wake(remote);
+  remote->set_Target(GameObject::Find("A"));
+
+  EXPECT_EQ(Tap({200, 0}), "A_OnClick(self)");
+  RunFrames();
+  EXPECT_EQ(TakeCalls(), "Guide_ClickEnd(self)");
+}
+
+TEST_F(Controls, ABackdropGrowsEvenlyToCoverAWiderScreen) {
+  Screen::SetDisplay(2000, 1000, 0);
+  const auto backdrop = NewControl<AutoFullScreenScale>("Backdrop", {});
+  backdrop->IskeepRate = true;
+  Wake(backdrop);
+  RunFrames();
+  EXPECT_THAT(backdrop->get_transform()->get_localScale(), test::IsNear({1.125f, 1.125f, 1}));
 }
 
 TEST_F(Controls, ACancelledTouchEndsAPressOnTheScene) {
