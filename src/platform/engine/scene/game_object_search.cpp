@@ -14,6 +14,27 @@
 namespace OrvanEngine {
 namespace {
 
+/// One message under way. Components can be set up to pass messages round in a circle; once they
+/// nest too deeply, all further ones are dropped until the outermost has been delivered.
+class Delivery {
+ public:
+  explicit Delivery(std::string_view name) {
+    if (++depth_ > kDeepest && !std::exchange(runaway_, true)) {
+      base::LogError("The message {} goes round in a circle", name);
+    }
+  }
+  ~Delivery() {
+    if (--depth_ == 0) runaway_ = false;
+  }
+
+  bool is_runaway() const { return runaway_; }
+
+ private:
+  static constexpr int kDeepest = 100;
+  static inline int depth_ = 0;
+  static inline bool runaway_ = false;
+};
+
 auto IsA(const base::TypeInfo& type) {
   return [&type](Component& component) { return component.type().IsA(type); };
 }
@@ -99,7 +120,8 @@ Handle<GameObject> GameObject::FindWithTag(std::string_view tag) {
 }
 
 void GameObject::SendMessage(std::string_view name, const Any& argument) {
-  if (!active_in_hierarchy_) return;
+  const Delivery delivery(name);
+  if (!active_in_hierarchy_ || delivery.is_runaway()) return;
 
   // Handlers may add and remove components. Those are in the order of their ids, so the last id
   // served says where to go on, and the last id present at the start where to stop.

@@ -144,6 +144,19 @@ TEST_F(Messages, ReachEveryComponentOfAnActiveObjectAtItsMostDerivedHandler) {
   EXPECT_EQ(Probe::TakeJournal(), "a.Hear() a.OnDisable a.OnDestroy a.HearDerived");
 }
 
+TEST_F(Messages, ACircleEndsEvenWhenItBranches) {
+  const auto probe = NewProbe("a");
+  probe->hooks["Hear()"] = [&] {
+    for (int i = 0; i < 2; ++i) probe->SendMessage("Hear");
+  };
+  probe->SendMessage("Hear");
+  EXPECT_THAT(log.TakeErrors(), ElementsAre("The message Hear goes round in a circle"));
+
+  Probe::TakeJournal();
+  probe->SendMessage("Hear", 1);
+  EXPECT_EQ(Probe::TakeJournal(), "a.Hear(1)");
+}
+
 TEST_F(Messages, FromAnotherThreadArriveInOrderWithTheNextFrame) {
   NewProbe("a");
   std::jthread([] {
