@@ -1,4 +1,4 @@
-# The libraries that we call, all from the packages of packages.txt. Asio, CLI11, date, GLM,
+# The libraries that we call, all from the packages of packages.txt. Asio, CLI11, GLM,
 # nlohmann-json and utfcpp are headers on the default path and need no target.
 
 find_package(Threads REQUIRED)
