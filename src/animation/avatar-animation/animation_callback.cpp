@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "animation/avatar-animation/animated_avatar.h"
 #include "animation/state-machine/name_hash.h"
-#include "avatars/avatar/avatar_control.h"
 #include "base/log.h"
 #include "platform/engine/scene/time.h"
 #include "resources/loader/res_loader.h"

@@ -17,7 +17,7 @@ class Renderer;
 
 namespace client {
 
-class AvatarControl;
+class AnimatedAvatar;
 class BornAniBehaviour;
 class UIPanel;
 
@@ -32,7 +32,7 @@ class AnimationCallback final : public OrvanEngine::ScriptComponent {
   using EventStateChanged = Delegate<void(State source, State destination)>;
 
   /// Keeps a dying unit's avatar alive until the state "Recycle" ends it.
-  SK_TRANSIENT Ref<AvatarControl> avatarCtrl;
+  SK_TRANSIENT Ref<AnimatedAvatar> avatarCtrl;
   bool NoRenderNode = false;
   std::vector<Handle<OrvanEngine::GameObject>> attachObjList;
   SK_TRANSIENT Handle<OrvanEngine::GameObject> bornRoot;

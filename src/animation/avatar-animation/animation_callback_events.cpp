@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "animation/avatar-animation/animated_avatar.h"
 #include "animation/avatar-animation/animation_callback.h"
 #include "animation/avatar-animation/battle_view.h"
 #include "animation/state-machine/standard_names.h"
-#include "avatars/avatar/avatar_control.h"
-#include "avatars/sound/audio_manager.h"
 #include "base/log.h"
 #include "platform/engine/render/camera.h"
 #include "resources/loader/res_loader.h"
 #include "script-host/vm/lua_instance.h"
+#include "sound/sources/audio_manager.h"
 
 namespace client {
 
@@ -44,7 +44,7 @@ void AnimationCallback::OnStateChanged(State source, State destination) {
 void AnimationCallback::OnClipReachEnd(State) { StopFollowingMoveDir(); }
 
 void AnimationCallback::StopFollowingMoveDir() {
-  if (avatarCtrl && avatarCtrl->bGameObjectFollowMoveCtrDir) avatarCtrl->SetFollowMoveDir(false);
+  if (avatarCtrl && avatarCtrl->IsFollowingMoveDir()) avatarCtrl->SetFollowMoveDir(false);
 }
 
 void AnimationCallback::OnEventFire(Ref<SimpleAnimationEvent> event) {
@@ -102,8 +102,7 @@ Handle<GameObject> AnimationCallback::EmitterFor(int place) {
       return GameObject::Of(Camera::get_main());
     case kAtSoundPoint:
       if (!avatarCtrl) return nullptr;
-      if (!avatarCtrl->audioPoint) avatarCtrl->CreateAudioPoint();
-      return avatarCtrl->audioPoint;
+      return avatarCtrl->SoundPoint();
     default:
       return nullptr;
   }

@@ -1,16 +1,16 @@
 #include "animation/avatar-animation/rag_doll_controller.h"
 
-#include "avatars/avatar/avatar_control.h"
+#include "animation/avatar-animation/animated_avatar.h"
 
 namespace client {
 
 using namespace OrvanEngine;
 
 Handle<GameObject> RagDollController::model() const {
-  return mAvatarCtr ? mAvatarCtr.Lock()->game_object : nullptr;
+  return mAvatarCtr ? mAvatarCtr.Lock()->AnimatedModel() : nullptr;
 }
 
-void RagDollController::InitRagDoll(Ref<AvatarControl> avatar) {
+void RagDollController::InitRagDoll(Ref<AnimatedAvatar> avatar) {
   mAvatarCtr = avatar;
   if (!model()) return;
   if (const auto box = model()->GetComponent<BoxCollider2D>()) {

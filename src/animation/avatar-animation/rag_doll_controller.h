@@ -9,7 +9,7 @@
 
 namespace client {
 
-class AvatarControl;
+class AnimatedAvatar;
 
 /// Switches a model between its avatar's 2D box and a 3D body with a box.
 class RagDollController final : public OrvanEngine::ScriptComponent {
@@ -25,7 +25,7 @@ class RagDollController final : public OrvanEngine::ScriptComponent {
   SK_TRANSIENT std::vector<Handle<OrvanEngine::Collider>> rigColiders;
 
   /// Remembers the 2D box, and collects the bodies, making them kinematic.
-  void InitRagDoll(Ref<AvatarControl> avatar);
+  void InitRagDoll(Ref<AnimatedAvatar> avatar);
 
   /// The collected bodies are kinematic exactly while it is enabled.
   void SetRagdollState(bool enable);
@@ -40,7 +40,7 @@ class RagDollController final : public OrvanEngine::ScriptComponent {
   /// None without an avatar.
   Handle<OrvanEngine::GameObject> model() const;
 
-  WeakRef<AvatarControl> mAvatarCtr;
+  WeakRef<AnimatedAvatar> mAvatarCtr;
   OrvanEngine::Vector2 avaBox2dOffset;
   OrvanEngine::Vector2 avaBox2dSize;
 };

@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "animation/avatar-animation/animated_avatar.h"
 #include "animation/avatar-animation/animation_callback.h"
 #include "avatars/avatar/tween_frame_pos.h"
 #include "base/text.h"
 #include "platform/engine/physics/collider_2d.h"
-#include "resources/pool/listed_avatar.h"
 #include "script-host/vm/lua_ref.h"
 
 namespace client {
@@ -26,7 +26,7 @@ enum class ETowardDirection { E_LEFT = -1, E_MIDDLE = 0, E_RIGHT = 1 };
 ///
 /// What needs a model, its animation component, a machine or a collider does nothing without one,
 /// and gives false, 0, none or the empty text. That also holds once the avatar has ended.
-class AvatarControl final : public ListedAvatar {
+class AvatarControl final : public AnimatedAvatar {
  public:
   using GameObject = OrvanEngine::GameObject;
   using Vector2 = OrvanEngine::Vector2;
@@ -62,7 +62,7 @@ class AvatarControl final : public ListedAvatar {
 
   /// Swaps the model for another in the same place, and calls the table's "OnFormChange". The new
   /// one plays that clip slot of that state, if one is named, and takes over the parameters.
-  void ChangeForm(std::string prefabPath, std::string defaultStateName, int clipId);
+  void ChangeForm(std::string prefabPath, std::string defaultStateName, int clipId) override;
 
   /// Leaves the avatar list, gives the model back and lets go of the table. By animation, the
   /// latter two wait until the machine enters the state "Recycle".
@@ -75,7 +75,7 @@ class AvatarControl final : public ListedAvatar {
   /// Takes a second instance of the model, to mark where it is now; or gives that back.
   void AddRealPosObj();
 
-  const std::string& get_NowPrefabPath() const { return nowAvatarPrefabPath; }
+  const std::string& get_NowPrefabPath() const override { return nowAvatarPrefabPath; }
   Handle<OrvanEngine::Transform> GetTran() const { return model(); }
   void SetIsMainPlayer(bool isMain);
   bool GetIsMainPlayer() const { return mIsMainPlayer; }
@@ -100,7 +100,7 @@ class AvatarControl final : public ListedAvatar {
 
   /// Mirrors the model by the sign of its x scale.
   void OnDirChange(ETowardDirection dir);
-  void SetFollowMoveDir(bool follow);
+  void SetFollowMoveDir(bool follow) override;
   void RoateFromZ(float z) { SetRoateImmi(0, 0, z); }
   void SetRoateImmi(float x, float y, float z);
   void InitBulletDir(bool faceMoveDir, Vector2 moveDir);
@@ -134,8 +134,8 @@ class AvatarControl final : public ListedAvatar {
   Vector3 GetRefScreenPos() const;  ///< Pixels from the middle of the screen.
   float GetColliderY();             ///< Its height; -1 without a collider.
   Handle<OrvanEngine::Collider2D> get_avatarCollider();
-  Handle<OrvanEngine::BoxCollider2D> get_BoxAvatarCollider();
-  void SetAvatarCollider(Vector2 offset, Vector2 size);
+  Handle<OrvanEngine::BoxCollider2D> get_BoxAvatarCollider() override;
+  void SetAvatarCollider(Vector2 offset, Vector2 size) override;
 
   /// Negative while the model faces left. Worked out once for each frame number.
   float GetEffectScaleSize(int frameCount);
@@ -211,6 +211,10 @@ class AvatarControl final : public ListedAvatar {
   SK_HOST_SECTION;
 
   LuaRef ObjRef;
+
+  Handle<GameObject> AnimatedModel() const override { return game_object; }
+  bool IsFollowingMoveDir() const override { return bGameObjectFollowMoveCtrDir; }
+  Handle<GameObject> SoundPoint() override;
 
  private:
   OrvanEngine::Transform* model() const {

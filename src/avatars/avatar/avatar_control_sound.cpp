@@ -1,8 +1,8 @@
 // An avatar's sounds, and the listener that goes with the main player.
 
 #include "avatars/avatar/avatar_control.h"
-#include "avatars/sound/audio_manager.h"
 #include "platform/engine/audio/audio_listener.h"
+#include "sound/sources/audio_manager.h"
 
 namespace client {
 
@@ -35,6 +35,11 @@ void AvatarControl::PlayBulletAudio(const std::string& audioPath) {
 }
 
 void AvatarControl::CreateAudioPoint() { audioPoint = GameObject::New("AudioPoint"); }
+
+Handle<GameObject> AvatarControl::SoundPoint() {
+  if (!audioPoint) CreateAudioPoint();
+  return audioPoint;
+}
 
 void AvatarControl::DieAudioEffect(bool isDie) {
   if (!mIsMainPlayer || !audioListener) return;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "avatars/sound/audio_manager.h"
 #include "platform/engine/physics/collider_2d.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/screen.h"
 #include "platform/engine/scene/time.h"
+#include "sound/sources/audio_manager.h"
 #include "ui/screen/ui_root.h"
 
 namespace client {

@@ -1,7 +1,7 @@
 #include "avatars/avatar/avatar_control.h"
-#include "avatars/sound/audio_manager.h"
-#include "avatars/sound/music_manager.h"
 #include "bindings/fast/custom_raw_func_dic.h"
+#include "sound/music/music_manager.h"
+#include "sound/sources/audio_manager.h"
 
 namespace client {
 

@@ -1,7 +1,7 @@
 #include "script-host/libraries/lua_class_factory.h"
 
-#include "library_test.h"
 #include "specimens.h"
+#include "support/script/library_test.h"
 
 namespace client {
 namespace {

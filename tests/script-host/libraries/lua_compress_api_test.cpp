@@ -2,7 +2,7 @@
 
 #include <libdeflate.h>
 
-#include "library_test.h"
+#include "support/script/library_test.h"
 
 namespace client {
 namespace {

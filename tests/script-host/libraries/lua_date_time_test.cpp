@@ -4,7 +4,7 @@
 #include <ctime>
 
 #include "base/date_time.h"
-#include "library_test.h"
+#include "support/script/library_test.h"
 
 namespace client {
 namespace {

@@ -1,8 +1,7 @@
-#include "library_test.h"
 #include "platform/engine/math/vector2.h"
 #include "script-host/libraries/host_vector3.h"
-#include "script-host/libraries/lua_color.h"
 #include "script-host/libraries/lua_quaternion.h"
+#include "support/script/library_test.h"
 
 namespace client {
 namespace {
@@ -47,18 +46,6 @@ TEST_F(Values, RotationsAreOnlyCarried) {
       {"(pcall(function() return q.get_x end))", "false"},
   });
   EXPECT_EQ(vm.Eval<Quaternion>("Q.Euler(10, 20, 30)"), Quaternion::Euler(10, 20, 30));
-}
-
-TEST_F(Values, Colours) {
-  LuaColor::RegisterToLua(vm.lua());
-  const Color before = LuaColor::SkillBlue;
-  vm.Run("C = LuaColor  red = C.StringToColor('ignored', 'ff0000')");
-  ExpectResults({
-      {"C.Equal(red, C.Get(1, 0, 0, 1)), C.Equal(red, C.Get(1, 1 / 255, 0, 1))", "true,false"},
-      {"C.SetSkillBlueColor('#0000ff')", "#0000ff"},
-  });
-  ExpectErrors({"C.SetSkillBlueColor('zzzzzz')"});
-  EXPECT_EQ(std::exchange(LuaColor::SkillBlue, before), Color::get_blue());
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "support/battle/battle_test.h"
 
-#include "avatars/sound/audio_manager.h"
-#include "avatars/sound/music_manager.h"
 #include "battle/input/keyboard_input.h"
 #include "battle/scripting/lua_avatar_factory.h"
 #include "bindings/fast/custom_raw_func_dic.h"
 #include "resources/pool/obj_cache_mgr.h"
 #include "script-host/timers/tick_manager.h"
+#include "sound/music/music_manager.h"
+#include "sound/sources/audio_manager.h"
 
 namespace test {
 

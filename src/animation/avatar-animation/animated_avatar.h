@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/math/vector2.h"
+#include "platform/engine/physics/collider_2d.h"
+#include "platform/engine/scene/game_object.h"
+#include "resources/pool/listed_avatar.h"
+
+namespace client {
+
+/// What a model's animation component and its ragdoll do to the avatar that has taken the model.
+/// The avatar fills it in; animation knows no more of avatars than this.
+class AnimatedAvatar : public ListedAvatar {
+ public:
+  SK_HOST_SECTION;
+
+  /// The model that the avatar has taken, or none.
+  virtual Handle<OrvanEngine::GameObject> AnimatedModel() const = 0;
+  virtual const std::string& get_NowPrefabPath() const = 0;
+
+  /// "ChangeForm": swaps the model for another in the same place.
+  virtual void ChangeForm(std::string prefabPath, std::string defaultStateName, int clipId) = 0;
+
+  /// "SetFollowMoveDir": whether the model turns by the avatar's move direction.
+  virtual bool IsFollowingMoveDir() const = 0;
+  virtual void SetFollowMoveDir(bool follow) = 0;
+
+  /// Where the avatar's sounds play from; made at the first request.
+  virtual Handle<OrvanEngine::GameObject> SoundPoint() = 0;
+
+  /// The model's own 2D box, which a ragdoll takes away while it falls and gives back after.
+  virtual Handle<OrvanEngine::BoxCollider2D> get_BoxAvatarCollider() = 0;
+  virtual void SetAvatarCollider(OrvanEngine::Vector2 offset, OrvanEngine::Vector2 size) = 0;
+};
+
+}  // namespace client
