@@ -150,6 +150,16 @@ TEST_F(LuaNetworkTest, AConnectTimesOutAfterTenSecondsHoweverOftenScriptsUpdateI
   EXPECT_THAT(TakeNotes(), ElementsAre("Player 4 127.0.0.1 true"));
 }
 
+TEST_F(LuaNetworkTest, AnEmptyDatagramLeavesABattleOverUdpAsItWas) {
+  ConnectUdp();
+  udp_server.Send("");
+  ASSERT_TRUE(peer.Send(base::AsBytes(ServerFrame(7, "still here"))));
+  peer.Flush(0);
+  Await("#notes == 1");
+  EXPECT_THAT(TakeNotes(), ElementsAre("7 still here"));
+  EXPECT_TRUE(vm.Eval<bool>("LuaNetwork.BattleIsConnected()"));
+}
+
 TEST_F(LuaNetworkTest, NamesGoThroughTheDevicesResolver) {
   const test::TestDevice device;
   OrvanEngine::JavaRuntime::Define("com.tencent.msdk.dns.MSDKDnsResolver")
