@@ -160,6 +160,28 @@ TEST_F(LuaNetworkTest, AnEmptyDatagramLeavesABattleOverUdpAsItWas) {
   EXPECT_TRUE(vm.Eval<bool>("LuaNetwork.BattleIsConnected()"));
 }
 
+TEST_F(LuaNetworkTest, AFramesOutputLeavesInDatagramsThatFitTheMtu) {
+  ConnectUdp();
+  vm.Run(R"lua(
+    local body = string.rep('x', 1000)
+    for id = 1, 20 do assert(LuaNetwork.BattleSendNetMessage(id, Buffer.New(body), 1000)) end
+  )lua");
+  std::vector<std::string> datagrams{NextDatagram()};
+  while (const std::optional<std::string> more = udp_server.TryReceive())
+    datagrams.push_back(*more);
+  std::vector<std::size_t> sizes;
+  for (const std::string& datagram : datagrams) sizes.push_back(datagram.size());
+  EXPECT_THAT(sizes, Each(Le(1472u)));
+  EXPECT_THAT(sizes, SizeIs(15));
+
+  for (const std::string& datagram : datagrams) peer.Input(base::AsBytes(datagram), 0);
+  base::Bytes message;
+  ASSERT_TRUE(peer.Receive(message));
+  const std::vector<ClientFrame> frames = test::ParseClientFrames(base::AsText(message));
+  ASSERT_THAT(frames, SizeIs(20));
+  EXPECT_EQ(frames[19].id, 20);
+}
+
 TEST_F(LuaNetworkTest, NamesGoThroughTheDevicesResolver) {
   const test::TestDevice device;
   OrvanEngine::JavaRuntime::Define("com.tencent.msdk.dns.MSDKDnsResolver")
