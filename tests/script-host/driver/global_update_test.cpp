@@ -1,5 +1,7 @@
+#include "base/scope_exit.h"
 #include "platform/engine/input/input.h"
 #include "platform/engine/scene/application.h"
+#include "platform/engine/scene/scene_manager.h"
 #include "support/driver/driver.h"
 #include "support/http/http_server.h"
 #include "support/scoped_settings.h"
@@ -105,6 +107,23 @@ TEST_F(Driver, SetsUpTheSdkAndTheNotchOnlyWhenAsked) {
   const Handle<GameObject> sdk = GameObject::Find("PlatformSDKObj");
   EXPECT_THAT(sdk_objects, ElementsAre(sdk, sdk));
   EXPECT_TRUE(sdk->is_persistent());
+}
+
+TEST_F(Driver, ARestartAskedForByTheConfigurationWinsOverTheFirstScene) {
+  SceneManager::SetFinder([](const std::string& name) -> SceneManager::Builder {
+    return [name] { return std::vector{NewObject(name + " scene")}; };
+  });
+  const base::ScopeExit forget_scenes([] { SceneManager::SetFinder(nullptr); });
+  services.load_scene.Add([](const std::string& name) { SceneManager::LoadScene(name); });
+  services.vm_started.Add([this] {
+    vm.Publish<SceneManager>();
+    vm.Run("SceneManager.LoadScene('Update')");
+  });
+  Start();
+  RunFrames(2);
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "Update");
+  EXPECT_TRUE(GameObject::Find("Update scene"));
+  EXPECT_FALSE(GameObject::Find("Login2 scene"));
 }
 
 Routine LoadSlowly(LoadBundleNode node, std::vector<std::string>* steps) {
