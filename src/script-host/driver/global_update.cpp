@@ -1,6 +1,7 @@
 #include "script-host/driver/global_update.h"
 
 #include "base/immortal.h"
+#include "base/log.h"
 #include "base/settings.h"
 #include "platform/engine/input/input.h"
 #include "platform/engine/scene/application.h"
@@ -70,6 +71,10 @@ void GlobalUpdate::Awake() {
   services().open_resources();
   LuaInitCtr::ResetLua(false);
   services().vm_started();
+  if (is_destroyed()) {
+    base::LogError("The configuration texts destroyed {}, so the game stops", kObjectName);
+    Application::QuitWithStatus(EXIT_FAILURE);
+  }
 }
 
 void GlobalUpdate::Start() {

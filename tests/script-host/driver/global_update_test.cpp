@@ -126,6 +126,20 @@ TEST_F(Driver, ARestartAskedForByTheConfigurationWinsOverTheFirstScene) {
   EXPECT_FALSE(GameObject::Find("Login2 scene"));
 }
 
+TEST_F(Driver, ConfigurationThatDestroysTheDriverSaysSoAndEndsTheGame) {
+  services.load_scene.Add(Note("Login2"));
+  services.vm_started.Add([this] {
+    vm.Publish<GameObject>();
+    vm.Run("GameObject.DestroyImmediate(GameObject.Find('NeverDestroyObj'))");
+  });
+  Start();
+  RunFrames(2);
+  EXPECT_THAT(log.TakeErrors(),
+              ElementsAre("The configuration texts destroyed NeverDestroyObj, so the game stops"));
+  EXPECT_EQ(Application::exit_status(), 1);
+  EXPECT_TRUE(Application::is_quitting());
+}
+
 Routine LoadSlowly(LoadBundleNode node, std::vector<std::string>* steps) {
   steps->push_back("begin " + node.bundle_name_);
   co_await WaitForSeconds{0.1f};
