@@ -1,5 +1,6 @@
 #include "ui/text/ui_label.h"
 
+#include "support/script/script_vm.h"
 #include "support/ui/block_font.h"
 #include "support/ui/ui_test.h"
 #include "ui/text/auto_size_label.h"
@@ -147,6 +148,36 @@ TEST_F(UILabelTest, ANewFontBringsItsOwnTexture) {
   label->set_TrueTypeFont(other);
   RunFrames();
   EXPECT_EQ(MaterialsOf(*panel)[0]->get_mainTexture(), other->get_material()->get_mainTexture());
+}
+
+TEST_F(UILabelTest, ANewSharedFontBringsItsTextureToTheLabelsThatPrintWithIt) {
+  const auto shared = NewLabel("a");
+  const auto own = NewLabel("a");
+  const auto asleep = NewLabel("a");
+  const Ref<Font> kept = test::MakeBlockFont();
+  own->set_TrueTypeFont(kept);
+  RunFrames(2);
+  asleep->get_gameObject()->SetActive(false);
+
+  test::ScriptVm vm;
+  vm.Publish<UILabel, UIFont, Font>();
+  vm.SetGlobal("label", shared);
+  const Ref<Font> other = test::MakeBlockFont();
+  vm.SetGlobal("other", other);
+  vm.Run("label:get_font():set_TrueTypeFont(other)");
+  RunFrames();
+  const Ref<Texture> texture = other->get_material()->get_mainTexture();
+  EXPECT_EQ(shared->get_material()->get_mainTexture(), texture);
+  EXPECT_EQ(own->get_material()->get_mainTexture(), kept->get_material()->get_mainTexture());
+  const auto reference = NewLabel("a");
+  reference->set_TrueTypeFont(other);
+  RunFrames();
+  EXPECT_EQ(FillOf(*shared).uvs[3], FillOf(*reference).uvs[3]);
+
+  asleep->get_gameObject()->SetActive(true);
+  RunFrames();
+  EXPECT_EQ(asleep->get_material()->get_mainTexture(), texture);
+  UIFont::CreateInstance()->set_TrueTypeFont(nullptr);
 }
 
 TEST_F(UILabelTest, NoFrameShowsStaleGlyphsWhenALaterPanelGrowsTheFontTexture) {
