@@ -5,6 +5,7 @@
 #include "bindings/generated/generated_binding.h"
 #include "platform/engine/math/random.h"
 #include "support/battle/battle_test.h"
+#include "support/script/script_vm.h"
 
 namespace client {
 namespace {
@@ -285,6 +286,25 @@ TEST_F(SimpleAnimatorTest, AHoldAndALongerDurationPutOffTheExit) {
   EXPECT_EQ(Current(), "Held");
   Step(0);
   EXPECT_EQ(Current(), "Next");
+}
+
+TEST_F(SimpleAnimatorTest, AStateEnteredAgainStartsItsEventsAfreshThroughItsHold) {
+  StateData& held = AddState("Held", "Swing");
+  held.pauseDuration = 0.5f;
+  AddEvents(held, {0.55f});
+  AddState("Other");
+  Start();
+  Step(0.5f);
+  EXPECT_THAT(Step(0.1f), ElementsAre("0.55"));
+
+  test::ScriptVm vm;
+  vm.Publish<SimpleAnimator, SimpleState>();
+  vm.SetGlobal("machine", machine);
+  vm.Run("machine:EnterStateByName('Other') machine:Update(0.1) machine:EnterStateByName('Held')");
+  vm.Run("for frame = 1, 3 do machine:Update(0.1) end");
+  EXPECT_THAT(std::exchange(heard, {}), IsEmpty());
+  EXPECT_THAT(Step(0.3f), IsEmpty());
+  EXPECT_THAT(Step(0.3f), ElementsAre("0.55"));
 }
 
 TEST_F(SimpleAnimatorTest, RootMotionMovesTheOwnerButOnlyAlongXDuringAFade) {

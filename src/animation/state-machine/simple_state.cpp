@@ -93,6 +93,7 @@ void SimpleState::OnEnter(bool selfToSelf) {
   if (!_clip) SetClipId(HasSlot(clipId) ? clipId : 0);
   ++visit_;
   lastEventFireId = 0;
+  mLastTime = mNextTime = 0;  // The last visit's window would fire its events again.
   animTimeLine = 0;
   pauseSinceEnter = 0;
   if (!selfToSelf || needResetStateTimeWhenEnterSelf) timeSinceEnter = 0;
