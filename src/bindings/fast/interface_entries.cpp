@@ -1,3 +1,4 @@
+#include "animation/render-helpers/circle_render.h"
 #include "bindings/fast/custom_raw_func_dic.h"
 #include "ui/sprites/ui_filled_sprite.h"
 #include "ui/sprites/ui_sliced_sprite.h"
@@ -76,11 +77,17 @@ void AddTweenEntries(FastBindings& table) {
   Add<TweenNumRoll>(table, "SetDuration", Entry<&TweenNumRoll::SetDuration>);
 }
 
+void AddLookEntries(FastBindings& table) {
+  Add<CircleRender>(table, "SetTexture", Entry<&CircleRender::SetTexture>);
+  Add<CircleRender>(table, "SetPercent", Entry<&CircleRender::SetPercent>);
+}
+
 }  // namespace
 
 void AddInterfaceEntries(FastBindings& table) {
   AddWidgetEntries(table);
   AddTweenEntries(table);
+  AddLookEntries(table);
 }
 
 }  // namespace client
