@@ -1,3 +1,4 @@
+#include "animation/looks/dissolve_tween.h"
 #include "animation/render-helpers/circle_render.h"
 #include "bindings/fast/custom_raw_func_dic.h"
 #include "ui/sprites/ui_filled_sprite.h"
@@ -80,6 +81,8 @@ void AddTweenEntries(FastBindings& table) {
 void AddLookEntries(FastBindings& table) {
   Add<CircleRender>(table, "SetTexture", Entry<&CircleRender::SetTexture>);
   Add<CircleRender>(table, "SetPercent", Entry<&CircleRender::SetPercent>);
+  Add<DissolveTween>(table, "SetTexture", Entry<&DissolveTween::SetTexture>);
+  Add<DissolveTween>(table, "StartDissolve", Entry<&DissolveTween::StartDissolve>);
 }
 
 }  // namespace
