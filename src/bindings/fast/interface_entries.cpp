@@ -1,3 +1,5 @@
+#include "animation/looks/dissolve_tween.h"
+#include "animation/render-helpers/circle_render.h"
 #include "bindings/fast/custom_raw_func_dic.h"
 #include "ui/sprites/ui_filled_sprite.h"
 #include "ui/sprites/ui_sliced_sprite.h"
@@ -76,11 +78,19 @@ void AddTweenEntries(FastBindings& table) {
   Add<TweenNumRoll>(table, "SetDuration", Entry<&TweenNumRoll::SetDuration>);
 }
 
+void AddLookEntries(FastBindings& table) {
+  Add<CircleRender>(table, "SetTexture", Entry<&CircleRender::SetTexture>);
+  Add<CircleRender>(table, "SetPercent", Entry<&CircleRender::SetPercent>);
+  Add<DissolveTween>(table, "SetTexture", Entry<&DissolveTween::SetTexture>);
+  Add<DissolveTween>(table, "StartDissolve", Entry<&DissolveTween::StartDissolve>);
+}
+
 }  // namespace
 
 void AddInterfaceEntries(FastBindings& table) {
   AddWidgetEntries(table);
   AddTweenEntries(table);
+  AddLookEntries(table);
 }
 
 }  // namespace client
