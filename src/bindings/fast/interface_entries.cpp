@@ -1,3 +1,4 @@
+#include "animation/scene-decoration/flower_control.h"
 #include "bindings/fast/custom_raw_func_dic.h"
 #include "ui/sprites/ui_filled_sprite.h"
 #include "ui/sprites/ui_sliced_sprite.h"
@@ -81,6 +82,7 @@ void AddTweenEntries(FastBindings& table) {
 void AddInterfaceEntries(FastBindings& table) {
   AddWidgetEntries(table);
   AddTweenEntries(table);
+  Add<FlowerControl>(table, "AlphaTween", Entry<&FlowerControl::AlphaTween>);
 }
 
 }  // namespace client
