@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/engine/math/animation_curve.h"
-#include "platform/engine/math/gradient.h"
 #include "platform/engine/math/vector3.h"
+#include "platform/engine/particles/particle_settings.h"
 #include "platform/engine/render/material.h"
 
 namespace client {
