@@ -1,5 +1,6 @@
 #include "animation/state-machine/random_clip_state.h"
 #include "animation/state-machine/simple_animator.h"
+#include "animation/state-machine/simple_rigmotion_preview_tool_set.h"
 #include "support/battle/battle_test.h"
 
 namespace client {
@@ -203,6 +204,60 @@ TEST_F(StateMachineEditing, ATransitionKeepsOneConditionAtLeast) {
   ASSERT_EQ(transition.get_conditionCount(), 1);
   EXPECT_EQ(transition.conditions.front().mode, Mode::ExitTime);
   EXPECT_EQ(transition.conditions.front().parameter, "Exit Time");
+}
+
+}  // namespace
+}  // namespace client
+
+namespace client {
+namespace {
+
+class PreviewToolSetTest : public test::EngineTest {
+ protected:
+  PreviewToolSetTest() {
+    const Handle<GameObject> object = NewObject(SimpleRigmotionPreviewToolSet::kObjectName);
+    tools = object->AddComponent<SimpleRigmotionPreviewToolSet>();
+    tools->rootParticle = NewObject("Particles", object);
+    effect = NewObject("Spark")->AddComponent<ParticleSystem>();
+    effect->playOnAwake = false;
+    effect->get_transform()->set_localPosition({0, 2, 0});
+    NewObject("Sparkle", effect->get_gameObject())->AddComponent<ParticleSystem>();
+  }
+
+  Handle<SimpleRigmotionPreviewToolSet> tools;
+  Handle<ParticleSystem> effect;
+};
+
+TEST_F(PreviewToolSetTest, EffectsPlayUnderTheRootAndFollowTheScrubbedClip) {
+  EXPECT_EQ(SimpleRigmotionPreviewToolSet::Get(), tools);
+  const Handle<Transform> actor = NewObject("Actor")->get_transform();
+  actor->set_position({5, 0, 0});
+  tools->AddParticleRootToActor(actor);
+  EXPECT_THAT(tools->rootParticle->get_transform()->get_position(), test::IsNear({5, 0, 0}));
+
+  tools->AddParticleSystem(effect, true, {1, 1, 1}, Quaternion::get_identity(), 0.5f, 2);
+  tools->AddParticleSystem(effect->get_gameObject(), false, {1, 1, 1}, Quaternion::get_identity(),
+                           0, 0.5f);
+  ASSERT_EQ(tools->listParticleSystemInfo.size(), 2);
+  const Handle<ParticleSystem> fast = tools->listParticleSystemInfo[0].particleSystem;
+  const Handle<ParticleSystem> slow = tools->listParticleSystemInfo[1].particleSystem;
+  EXPECT_THAT(fast->get_transform()->get_localPosition(), test::IsNear({0, 2, 0})) << "followed";
+  EXPECT_THAT(slow->get_transform()->get_localPosition(), test::IsNear({1, 1, 1}));
+  EXPECT_TRUE(fast->get_isPlaying());
+  EXPECT_EQ(fast->simulationSpeed, 2);
+  EXPECT_EQ(fast->GetComponentsInChildren<ParticleSystem>().back()->simulationSpeed, 2);
+  EXPECT_FALSE(slow->get_isPlaying()) << "too slow to start";
+
+  tools->SimulateParticles(1.5f);
+  EXPECT_NEAR(fast->get_time(), 2, 0.01f) << "a second since its event, at double speed";
+  EXPECT_NEAR(slow->get_time(), 1.5f, 0.01f);
+  tools->SetParticlePlaybackSpeed(1);
+  EXPECT_EQ(slow->simulationSpeed, 1);
+
+  tools->PutParticleRootBack();
+  EXPECT_EQ(tools->rootParticle->get_transform()->get_parent(), tools->get_transform());
+  tools->ClearParticleSystemInfo();
+  EXPECT_TRUE(tools->listParticleSystemInfo.empty());
 }
 
 }  // namespace
