@@ -14,9 +14,7 @@ constexpr std::string_view kCopySuffix = "_copy";
 
 }  // namespace
 
-SimpleState::SimpleState(Ref<SimpleAnimator> owner) : animator(owner) {
-  set_name(std::string(kNewStateName) + "0");
-}
+SimpleState::SimpleState(Ref<SimpleAnimator> owner) : animator(owner) { set_name("New State 0"); }
 
 SimpleState::SimpleState(Ref<SimpleAnimator> owner, Vector2 editor_position)
     : position(editor_position), animator(owner) {

@@ -1,5 +1,7 @@
 #include "animation/trails/smoke_plume.h"
 
+#include <algorithm>
+
 #include "animation/trails/smoke_point_fac.h"
 #include "platform/engine/math/random.h"
 #include "platform/engine/render/graphics.h"
@@ -10,6 +12,14 @@
 namespace client {
 
 using namespace OrvanEngine;
+
+namespace {
+
+// However MaxNumberOfPoints is authored, one frame adds no more: a vast jump over a tiny spacing
+// would otherwise take all the memory there is.
+constexpr int kMostPointsAFrame = 1000;
+
+}  // namespace
 
 void SmokePlume::Awake() {
   TrailRenderer_Base::Awake();
@@ -49,7 +59,8 @@ void SmokePlume::LateUpdate() {
              moved.get_magnitude() > DistanceBetweenPoints) {
     float left = moved.get_magnitude();
     const Vector3 along = moved.get_normalized();
-    for (int i = 0; i < MaxNumberOfPoints; ++i) {
+    const int most = std::min(MaxNumberOfPoints, kMostPointsAFrame);
+    for (int i = 0; i < most; ++i) {
       _lastPosition += along * DistanceBetweenPoints;
       AddPooledPoint(_lastPosition);
       left -= DistanceBetweenPoints;
@@ -64,19 +75,22 @@ void SmokePlume::AddPooledPoint(Vector3 position) {
   AddPoint(SmokePointFac::Instance().Get(), position);
 }
 
+// A point of another kind, which a script may add, only ages.
 void SmokePlume::InitialiseNewPoint(TMTrailPoint& newPoint) {
-  auto& smoke = static_cast<SmokePlumePoint&>(newPoint);
+  SmokePlumePoint* const smoke = Cast<SmokePlumePoint>(&newPoint);
+  if (!smoke) return;
   const Vector3 a = Random::get_onUnitSphere();
   const Vector3 b = Random::get_onUnitSphere();
   const Vector3 c = Random::get_onUnitSphere();
-  smoke.RandomVec = {a.x * RandomForceScale.x, b.y * RandomForceScale.y, c.z * RandomForceScale.z};
-  smoke.Dir = InitDir;
+  smoke->RandomVec = {a.x * RandomForceScale.x, b.y * RandomForceScale.y, c.z * RandomForceScale.z};
+  smoke->Dir = InitDir;
 }
 
 void SmokePlume::UpdatePoint(TMTrailPoint& point, float deltaTime) {
-  auto& smoke = static_cast<SmokePlumePoint&>(point);
-  smoke.Dir += Force * deltaTime;
-  smoke.Position += smoke.Dir * deltaTime;
+  SmokePlumePoint* const smoke = Cast<SmokePlumePoint>(&point);
+  if (!smoke) return;
+  smoke->Dir += Force * deltaTime;
+  smoke->Position += smoke->Dir * deltaTime;
 }
 
 void SmokePlume::DrawMesh(Ref<Mesh> trailMesh) {

@@ -17,6 +17,8 @@ using namespace OrvanEngine;
 namespace {
 
 constexpr int kSmoothedSamples = 4;  // The newest raw samples that one path runs through.
+constexpr int kMostSubdivisions =
+    64;  // More would only take memory: a step is a fraction of a sample.
 
 }  // namespace
 
@@ -40,6 +42,8 @@ void WeaponRibbonTrail::OnEnable() {
 }
 
 void WeaponRibbonTrail::OnDisable() { DestroyTrailObject(); }
+
+int WeaponRibbonTrail::Steps() const { return std::clamp(subdivisions, 0, kMostSubdivisions); }
 
 void WeaponRibbonTrail::DestroyTrailObject() {
   if (_trailObject) Object::Destroy(_trailObject);
@@ -106,7 +110,7 @@ void WeaponRibbonTrail::MakeSample() {
   const Point point{Time::get_time(), _base->get_position(), _tip->get_position()};
   _points.push_back(point);
   _lastPosition = get_transform()->get_position();
-  const int copies = _points.size() == 1 ? 1 : std::max(subdivisions, 0) + 1;
+  const int copies = _points.size() == 1 ? 1 : Steps() + 1;
   _smoothedPoints.insert(_smoothedPoints.end(), static_cast<std::size_t>(copies), point);
   if (_points.size() >= kSmoothedSamples) Smooth();
 }
@@ -116,10 +120,10 @@ void WeaponRibbonTrail::Smooth() {
   const auto first = _points.end() - kSmoothedSamples;
   noGCControls.clear();
   for (auto it = first; it != _points.end(); ++it) noGCControls.push_back(it->tipPosition);
-  CatmullRomPath(noGCControls.data(), kSmoothedSamples, subdivisions, noGCTipPath);
+  CatmullRomPath(noGCControls.data(), kSmoothedSamples, Steps(), noGCTipPath);
   noGCControls.clear();
   for (auto it = first; it != _points.end(); ++it) noGCControls.push_back(it->basePosition);
-  CatmullRomPath(noGCControls.data(), kSmoothedSamples, subdivisions, noGCBasePath);
+  CatmullRomPath(noGCControls.data(), kSmoothedSamples, Steps(), noGCBasePath);
 
   const float oldest = first->timeCreated;
   const float newest = _points.back().timeCreated;

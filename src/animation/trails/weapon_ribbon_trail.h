@@ -62,6 +62,7 @@ class WeaponRibbonTrail final : public OrvanEngine::ScriptComponent {
   void Age();
   void Rebuild();
   float WidthAt(float life) const;
+  int Steps() const;
   void DestroyTrailObject();
 
   std::vector<Point> _points;
