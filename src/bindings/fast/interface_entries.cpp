@@ -1,5 +1,6 @@
 #include "animation/looks/dissolve_tween.h"
 #include "animation/render-helpers/circle_render.h"
+#include "animation/scene-decoration/flower_control.h"
 #include "bindings/fast/custom_raw_func_dic.h"
 #include "ui/sprites/ui_filled_sprite.h"
 #include "ui/sprites/ui_sliced_sprite.h"
@@ -83,6 +84,7 @@ void AddLookEntries(FastBindings& table) {
   Add<CircleRender>(table, "SetPercent", Entry<&CircleRender::SetPercent>);
   Add<DissolveTween>(table, "SetTexture", Entry<&DissolveTween::SetTexture>);
   Add<DissolveTween>(table, "StartDissolve", Entry<&DissolveTween::StartDissolve>);
+  Add<FlowerControl>(table, "AlphaTween", Entry<&FlowerControl::AlphaTween>);
 }
 
 }  // namespace

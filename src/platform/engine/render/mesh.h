@@ -72,8 +72,11 @@ class Mesh : public Asset {
   /// Throws unless there are three indexes to a triangle, each naming a vertex.
   void SetTriangles(const std::vector<int>& indexes, int submesh);
 
-  /// The box around the vertices.
+  /// The box around the vertices, or the one last set while the mesh has not changed since. A mesh
+  /// whose shader moves its vertices (to face the camera, say) is given a box that holds them.
   Bounds get_bounds() const { return Summary().bounds; }
+  void set_bounds(Bounds bounds);
+  void RecalculateBounds();
 
   /// Gives each vertex the mean normal of its triangles, weighted by their areas.
   void RecalculateNormals();
@@ -116,7 +119,7 @@ class Mesh : public Asset {
   struct Derived {
     std::uint64_t revision = 0;
     bool drawable = false;
-    Bounds bounds;
+    Bounds bounds;  // Set, or worked out, since the last change.
     std::vector<std::optional<Bounds>> bone_bounds;
   };
 
