@@ -265,8 +265,8 @@ bool TableViewDynamicHeightController::SetUpCell(int row, bool insertFirst) {
   const float y = -TotalHeight(row);
   Handle<GameObject> cell;
   if (!cellPool.empty()) {
-    cell = cellPool.front();
-    cellPool.pop_front();
+    cell = cellPool.back();
+    cellPool.pop_back();
   } else {
     cell = VEXATools::AddChildNotLoseAnything(get_gameObject(), cellPrefab, cellPrefab->get_name());
   }

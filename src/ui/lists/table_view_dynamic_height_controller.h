@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -100,7 +99,7 @@ class TableViewDynamicHeightController : public OrvanEngine::ScriptComponent {
   void ComeIn(Handle<OrvanEngine::GameObject> cell, int row, float y);
   void CallLua(int cellIndex, int row);
 
-  std::deque<Handle<OrvanEngine::GameObject>> cellPool;
+  std::vector<Handle<OrvanEngine::GameObject>> cellPool;  // Taken from the back, which is warm.
   std::vector<double> tops_ = {0};  // tops_[i]: the heights of rows 0 to i − 1.
   int first_made_ = -1;             // The first row made by the current call, for the come-in.
   bool initialised_ = false;
