@@ -2,6 +2,7 @@
 
 #include "platform/engine/scene/frame_loop.h"
 #include "script-host/behaviours/lua_behaviour.h"
+#include "script-host/vm/lua_instance.h"
 #include "support/bench.h"
 #include "support/script/script_vm.h"
 #include "support/ui/block_font.h"
@@ -80,6 +81,7 @@ double SecondsPerPlacement(int rows) {
 SK_BENCHMARK(ListsWithHeights) {
   test::ScriptVm vm;
   vm.Run("Line = {} Chat = {SetCellDataTalk = function(self, cell, row) end}");
+  LuaInstance::instance().table_table_ref = LuaRef::Global("table");
   bench::ReportCostRatio(
       "lists: appending a row to 10,000 of their own heights, against to 100", 2,
       [] { return SecondsPerAppend(10'000); }, [] { return SecondsPerAppend(100); });
