@@ -141,6 +141,7 @@ function Battle:Finish()
   result.Title:set_text(("The %s is over"):format(self.source.title))
   result.Score:set_text(("Knock-outs: %d"):format(self.own.score))
   result.State:set_text(self.rules:Describe())
+  result.StateTyping:Reset()
   print(("%s: over; %s"):format(self.source.title, self.rules:Describe()))
 end
 

@@ -14,7 +14,7 @@ function Lobby:Start()
   local about = ("%s: health %d, damage %d"):format(hero.name, hero.health, hero.damage)
   self.Name:set_text(Session.name)
   self.About:set_text(about)
-  self.News:set_text(require "News")
+  self.News:SetText("{1small} " .. require "News")
   self:ShowHeroLive()
   print(("lobby: %s the %s"):format(Session.name, about))
 end

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -115,6 +117,11 @@ class UILabel : public UIWidget {
  protected:
   void OnStart() override;
   void OnApplicationPause(bool paused) override;
+
+  /// What a kind of label prints differently. A middle colour splits each glyph into two quads.
+  virtual std::optional<OrvanEngine::Color> PrintedMiddleColor() const { return std::nullopt; }
+  /// Where the copies of an effect lie, in steps, and how long a step is, in ems.
+  virtual std::span<const OrvanEngine::Vector2> EffectCopies(float& step);
 
  private:
   template <class T>
