@@ -156,7 +156,8 @@ void UIDragXPage::Release() {
 
 void UIDragXPage::MoveTo(float x) {
   const Vector3 at = target->get_localPosition();
-  SpringPosition::Begin(*target->get_gameObject(), {x, at.y, at.z}, kSpringStrength);
+  SpringPosition::Begin(*target->get_gameObject(), {x, at.y, at.z}, kSpringStrength)
+      ->ignoreTimeScale = true;
   const auto position = MakeRef<DragXPostion>();
   position->moved = true;
   position->x = x;

@@ -64,6 +64,7 @@ constexpr char kChoice[] = R"({"components": [
 class Choices : public test::ScriptedScene {
  protected:
   Choices() {
+    Input::Reset();  // A touch that an earlier test left held would hide ours.
     UIFont::CreateInstance()->set_TrueTypeFont(test::MakeBlockFont());
     camera->set_orthographic(true);
     camera->set_orthographicSize(Screen::get_height() / 2.0f);

@@ -46,10 +46,11 @@ constexpr char kDot[] = R"({"components": [{"class": "BoxCollider", "size": [40,
 class Paging : public test::ScriptedScene {
  protected:
   Paging() {
+    Input::Reset();  // A touch that an earlier test left held would hide ours.
     camera->set_orthographic(true);
     camera->set_orthographicSize(Screen::get_height() / 2.0f);
     camera->get_transform()->set_position({0, 0, -100});
-    camera->get_gameObject()->AddComponent<UICamera>();
+    camera->get_gameObject()->AddComponent<UICamera>()->useMouse = false;  // As on a phone.
     vm.Run("Client = {OnlickNotice = function() end}");
     gallery = VEXATools::AddChildByPath("Gallery", nullptr);
     controller = GameObject::Find("Pages")->GetComponent<UIPageController>();
