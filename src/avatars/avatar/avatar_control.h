@@ -196,6 +196,10 @@ class AvatarControl final : public AnimatedAvatar {
   void SetPlayerLayerAndChild(std::string_view name) { SetPlayerLayer(name); }
   void SetEffectLayer(std::string_view name);
 
+  /// Gives every spring-bone chain below the model, the model's own excluded, that many passes in
+  /// a frame.
+  bool SetFlexaneRate(int rate);
+
   // Sound.
 
   /// Heard only from the main player.
