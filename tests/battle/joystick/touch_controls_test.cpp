@@ -127,8 +127,8 @@ class TouchControls : public test::BattleTest {
 
   /// A finger, at a point of the interface.
   void Finger(int finger, TouchPhase phase, Vector2 at) {
-    Input::Post(TouchEvent{.finger = finger, .phase = phase,
-                           .position = camera->WorldToScreenPoint(at)});
+    Input::Post(
+        TouchEvent{.finger = finger, .phase = phase, .position = camera->WorldToScreenPoint(at)});
   }
 
   /// The commands of one frame's update, after the frame.
