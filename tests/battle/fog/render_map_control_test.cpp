@@ -22,6 +22,8 @@ class FogGrid : public test::BattleTest {
   ~FogGrid() override { grid->Clear(); }
 
   void Build(int width, int height) {
+    grid->LeftBottom = {0, 0};
+    grid->RightTop = {300, 100};
     grid->TexWidth = width;
     grid->TexHeight = height;
     grid->Build();

@@ -26,86 +26,9 @@ namespace {
 using namespace OrvanEngine;
 using test::IsNear;
 
-// A stick on the left, two buttons on the right and a cancel zone above them. One unit of the
-// interface is one pixel; its origin is the middle of the screen.
-constexpr const char* kStick = R"({
-  "name": "Stick", "tag": "Joystick", "position": [-400, -150, 0],
-  "components": [
-    {"class": "BoxCollider", "size": [400, 400, 0]},
-    {"class": "Joystick", "bg": "./Bg", "thumb": "./Bg/Thumb", "arrowTrans": "./Bg/Arrow"}
-  ],
-  "children": [{"name": "Bg", "components": [{"class": "UISprite"}], "children": [
-    {"name": "Thumb", "components": [{"class": "UISprite"}]},
-    {"name": "Arrow"}]}]
-})";
-
-std::string Button(bool common) {
-  return fmt::format(R"({{
-    "name": "Button", "tag": "Joystick",
-    "components": [
-      {{"class": "BoxCollider", "size": [100, 100, 0]}},
-      {{"class": "SkillBtn", "bg": "./Bg", "thumb": "./Bg/Thumb", "PressShow": "./Press",
-       "DisableSpr": "./Disabled", "IsCommonAttackSkill": {}}}
-    ],
-    "children": [
-      {{"name": "Bg", "components": [{{"class": "UISprite"}}], "children": [
-        {{"name": "Thumb", "components": [{{"class": "UISprite"}}]}}]}},
-      {{"name": "Press"}}, {{"name": "Disabled"}}
-    ]
-  }})",
-                     common);
-}
-
-constexpr const char* kControls = R"({
-  "name": "Controls",
-  "components": [
-    {"class": "UIPanel"},
-    {"class": "JoystickCtr", "DirectionJoyStick": "./Stick", "SkillBtnParent": "./Buttons",
-     "SkillBtnList": [null, null], "HeroIconBtnList": [null], "CancleBtn": "./Cancel"}
-  ],
-  "children": [
-    {"template": "Battle/Stick.prefab"},
-    {"name": "Buttons", "position": [500, -250, 0]},
-    {"name": "Cancel", "position": [200, 250, 0], "components": [
-      {"class": "BoxCollider", "size": [100, 100, 0]},
-      {"class": "CancleSkillBtn", "MyCollider": "."}]}
-  ]
-})";
-
-constexpr const char* kPortrait = R"({
-  "name": "Portrait", "tag": "Joystick",
-  "components": [{"class": "BoxCollider", "size": [60, 60, 0]},
-                 {"class": "HeroIconBtn", "MyCollider": ".", "heroIconFrame": "./Frame"}],
-  "children": [{"name": "Frame"}]
-})";
-
-constexpr const char* kDirFilter = R"({
-  "name": "DirSkillFilter",
-  "components": [{"class": "DirSkillFilter", "FrontSpr": "./Front"}],
-  "children": [{"name": "Front", "components": [{"class": "CollectionSprite"}]}]
-})";
-
-constexpr const char* kMoveDirTip = R"({
-  "name": "MoveDirTip",
-  "components": [{"class": "MoveDirTip", "DirNode": "./Node", "DirSprTran": "./Node/Arrow"}],
-  "children": [{"name": "Node", "children": [{"name": "Arrow"}]}]
-})";
-
-test::Sources ControlSources() {
-  return {
-      {"Battle/Stick.prefab.json", kStick},
-      {"Battle/Controls.prefab.json", kControls},
-      {"UI/Prefab/Joystick/CommonSkillBtn.prefab.json", Button(true)},
-      {"UI/Prefab/Joystick/ItemSkillBtn.prefab.json", Button(false)},
-      {"UI/Prefab/Joystick/HeroIconBtn.prefab.json", kPortrait},
-      {"Scene/SkillFilter/DirSkillFilter.prefab.json", kDirFilter},
-      {"Scene/SkillFilter/MoveDirTip.prefab.json", kMoveDirTip},
-  };
-}
-
 class TouchControls : public test::BattleTest {
  protected:
-  TouchControls() : BattleTest(ControlSources()) {
+  TouchControls() : BattleTest(test::ControlSources()) {
     camera->set_orthographic(true);
     camera->set_orthographicSize(Screen::get_height() / 2.0f);
     camera->get_transform()->set_position({0, 0, -100});
@@ -215,7 +138,7 @@ TEST_F(TouchControls, TheScriptsEnableButtonsAndOutOfRangeIndicesDoNothing) {
   EXPECT_FALSE(hub->SkillBtnList[1]->get_Enable()) << "a failed call is no answer";
   log.TakeErrors();
 
-  vm.Run("nothing = hub:SetSkillBtn(2, 3003, 0, 0, false, true, Vector2.get_zero())");
+  vm.Run("nothing = hub:SetSkillBtn(6, 3003, 0, 0, false, true, Vector2.get_zero())");
   EXPECT_TRUE(vm.Eval<bool>("nothing == nil"));
   EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(JoystickCtr::kIndexTooLarge));
   hub->SetSkillCircleParam(-1, false, {});
