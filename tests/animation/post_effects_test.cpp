@@ -6,6 +6,7 @@
 #include "platform/engine/render/render_settings.h"
 #include "support/battle/battle_test.h"
 #include "support/render/render_test.h"
+#include "ui/panels/ui_panel.h"
 
 namespace client {
 namespace {
@@ -112,6 +113,21 @@ TEST_F(PostEffectsTest, BloomGlowsPastBrightEdgesAndBlurSoftensThem) {
   EXPECT_GT(soft.r, outside.r + 10);
   EXPECT_LT(soft.r, 250);
   EXPECT_EQ(camera->GetComponent<Blur>()->get__Material()->GetVector("_Parameter").x, 1);
+}
+
+TEST_F(PostEffectsTest, PanelsMoveToTheBlurredLayerAndBack) {
+  const Handle<GameObject> screen = NewObject("Screen");
+  const Handle<GameObject> inner = NewObject("Inner", NewObject("Box", screen));
+  inner->AddComponent<UIPanel>();
+  inner->SetActive(false);  // Inactive ones too.
+  const Handle<GameObject> plain = NewObject("Plain", screen);
+  Blur::ChangeLayerToBlur(screen);
+  EXPECT_EQ(inner->get_layer(), Blur::kBlurLayer);
+  EXPECT_EQ(plain->get_layer(), 0) << "no panel, no move";
+  Blur::ChangeLayerToUI(screen);
+  EXPECT_EQ(inner->get_layer(), Blur::kUILayer);
+  Blur::SetUIChangeLayer(screen, 9);
+  EXPECT_EQ(inner->get_layer(), 9);
 }
 
 TEST_F(PostEffectsTest, AnEffectWithoutItsShaderLeavesThePicture) {

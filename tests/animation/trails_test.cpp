@@ -211,8 +211,17 @@ TEST_F(WeaponTrailTest, EmissionRunsOutAndTheSamplesAgeAway) {
   EXPECT_THAT(trail->points(), IsEmpty());
   EXPECT_EQ(trail->trail_mesh()->get_vertexCount(), 0);
 
+  const Handle<GameObject> lines = trail->trail_object();
   trail->set_enabled(false);
-  EXPECT_FALSE(trail->trail_object());
+  RunFrames(1, 0.02);
+  EXPECT_FALSE(lines) << "disabling destroys the trail object";
+  trail->set_enabled(true);
+  ASSERT_TRUE(trail->trail_object()) << "and enabling makes a fresh one";
+
+  trail->_autoDestruct = true;
+  const Handle<GameObject> sword = trail->get_gameObject();
+  RunFrames(1, 0.02);
+  EXPECT_FALSE(sword) << "nothing left to show: all goes";
 }
 
 }  // namespace
