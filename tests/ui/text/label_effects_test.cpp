@@ -106,6 +106,18 @@ TEST_F(LabelEffects, AHalfTypedLineGoesOnWhereItStoppedAndResetsToTheWholeText) 
   EXPECT_FALSE(typewriter->HasDone());
 }
 
+TEST_F(LabelEffects, TypesTheTextAsTheLabelWrapsItAndALineBreakAsTwoCharacters) {
+  const auto typewriter = NewTypewriter("abcdefgh");
+  const Handle<UILabel> label = typewriter->GetComponent<UILabel>();
+  label->set_FontSize(20);
+  label->set_lineWidth(40);  // Two ems: four letters of the block font.
+  Wake(typewriter);
+  std::vector<std::string> texts;
+  for (const auto& [text, at] : Typed(typewriter, 0.3)) texts.push_back(text);
+  EXPECT_THAT(texts, ElementsAre("a", "ab", "abc", "abcd", "abcd\ne", "abcd\nef", "abcd\nefg",
+                                 "abcd\nefgh"));
+}
+
 TEST_F(LabelEffects, ResetWithoutALabelOnlyLogs) {
   const Handle<GameObject> bare = NewObject("Bare");
   const auto typewriter = bare->AddComponent<TypewriterEffect>();
