@@ -111,6 +111,9 @@ class UILabel : public UIWidget {
 
   Ref<OrvanEngine::Font> measuring_font() { return get_font()->get_TrueTypeFont(); }
 
+  /// The shared font has another font to print with: unless the label has its own, it fills again.
+  void OnSharedFontReplaced();
+
  protected:
   void OnStart() override;
   void OnApplicationPause(bool paused) override;
@@ -160,6 +163,7 @@ class UILabel : public UIWidget {
 
   Ref<UIFont> mNewFont;
   Ref<OrvanEngine::Material> mCacheMat;
+  Ref<OrvanEngine::Font> mCacheMatFont;  // Whose material mCacheMat is.
 
   // The last processing: what it was made from, and what came of it.
   bool mShouldBeProcessed = true;
