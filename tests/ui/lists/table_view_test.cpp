@@ -1,10 +1,13 @@
 // The virtual list as a hero screen uses it: authored in a template, filled from its script.
 
+#include "resources/settings/game_settings.h"
 #include "support/resources/test_pack.h"
 #include "support/script/scripted_scene.h"
 #include "ui/common/vexa_tools.h"
 #include "ui/layout/ui_line_flow_layout.h"
+#include "ui/lists/skin_cell_controller.h"
 #include "ui/lists/table_view_controller.h"
+#include "ui/tweens/transform_tweens.h"
 
 namespace client {
 namespace {
@@ -157,6 +160,43 @@ TEST_F(TableView, ARowNumberPutsItFirstUnlessTheEndComesSooner) {
   EXPECT_THAT(list->SpringDragObjToTagetCountPos(3),
               test::IsNear(list->mOrgPos + Vector3(0, 200, 0)));
   log.TakeMessages();
+}
+
+TEST_F(TableView, CellsComeInOnlyWhenAllowedAndEachAfterTheOneBefore) {
+  GameSettings::Instance().SetScrollViewTweenOpen(true);
+  list->isNeedPlayComeInTween = true;
+  list->allTimesShowTween = false;
+  const auto came_in = [&] { return list->mCellList[0]->transform().get_localPosition().x == 720; };
+  list->SetDataSources(10, false);
+  EXPECT_FALSE(came_in());
+  list->SetShouldShowTween(true);
+  list->SetDataSources(10, false);
+  EXPECT_TRUE(came_in());
+  list->SetDataSources(10, false);
+  EXPECT_FALSE(came_in()) << "once";
+
+  list->SetShouldShowTween(true);
+  list->SetDataSources(10, false);
+  RunFor(0.01);
+  const auto slide = list->mCellList[3]->GetComponent<TweenPosition>();
+  ASSERT_TRUE(slide);
+  EXPECT_NEAR(list->mCellList[3]->transform().get_localPosition().x, 50, 0.01);
+  RunFor(1);
+  EXPECT_NEAR(list->mCellList[3]->transform().get_localPosition().x, 0, 0.01);
+  GameSettings::Instance().SetScrollViewTweenOpen(false);
+}
+
+TEST_F(TableView, ASnappingListShrinksItsCellsAndLandsOnTheOneClicked) {
+  list->SkinEffect = true;
+  list->SkinMinScale = 0.25f;
+  list->SetDataSources(100, false);
+  EXPECT_FLOAT_EQ(list->mCellList[2]->GetComponent<SkinCellController>()->Scale, 0.25f);
+  list->ClickResetPosition(3, false, false);
+  RunFrames(list->MAXCOUNT + 1);
+  EXPECT_THAT(list->get_transform()->get_localPosition(), test::IsNear({0, list->mSpace * 3, 0}));
+  EXPECT_GT(list->mSpace, 0);
+  list->ClickResetPosition(1, true, false);
+  EXPECT_THAT(list->get_transform()->get_localPosition(), test::IsNear({0, list->mSpace, 0}));
 }
 
 TEST_F(TableView, FillingOftenLeavesTheScriptStackAsItWas) {
