@@ -18,7 +18,8 @@ using testing::HasSubstr;
 
 // The clip is 400 high, a row 95 and the gap 5: a cell's extent is 100.
 constexpr char kHeroes[] = R"({"name": "Heroes", "components": [
-    {"class": "LuaBehaviour", "ScriptName": "Heroes"}],
+    {"class": "LuaBehaviour", "ScriptName": "Heroes",
+     "lua_params": [["./Clip/List", "./Clip/List:TableViewController", "list"]]}],
   "children": [
     {"name": "Parts", "active": false, "children": [
       {"name": "Row", "components": [{"class": "LuaBehaviour", "ScriptName": "HeroRow",
@@ -68,7 +69,7 @@ class TableView : public test::ScriptedScene {
 };
 
 TEST_F(TableView, ShowsAsManyCellsAsFitAndOneMore) {
-  vm.Run("list:SetDataSources(100, false)");
+  vm.Run("heroes.list:SetDataSources(100, false)");
   EXPECT_EQ(TakeCalls(), "0 1 2 3 4");
   EXPECT_FLOAT_EQ(list->mCellHeight, 100);
   EXPECT_EQ(vm.Eval<int>("heroes.CellsCountHero"), 5);
