@@ -36,7 +36,7 @@ constexpr char kHeroes[] = R"({"name": "Heroes", "components": [
 class TableView : public test::ScriptedScene {
  protected:
   TableView() {
-    vm.Publish<TableViewController>();
+    // Reached by name, as a game reaches it.
     vm.Run(R"(
       HeroRow = {}
       Heroes = {}
