@@ -21,10 +21,10 @@ void BloomControl::Change(Vector2 start, Vector2 end, float time) {
 }
 
 void BloomControl::Update() {
-  float t = 0;
-  if (!WindowTween::Progress(beginTime, duration, t)) return;
-  threshold = Mathf::Lerp(startParam.x, endParam.x, t);
-  intensity = Mathf::Lerp(startParam.y, endParam.y, t);
+  const std::optional<float> t = WindowTween::Progress(beginTime, duration);
+  if (!t) return;
+  threshold = Mathf::Lerp(startParam.x, endParam.x, *t);
+  intensity = Mathf::Lerp(startParam.y, endParam.y, *t);
 }
 
 void BloomControl::OnRenderImage(RenderTexture& source, RenderTexture& destination) {

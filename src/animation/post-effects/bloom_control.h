@@ -1,7 +1,7 @@
 #pragma once
 
+#include "animation/looks/window_tween.h"
 #include "animation/post-effects/post_effect_base.h"
-#include "animation/post-effects/window_tween.h"
 #include "platform/engine/math/vector2.h"
 
 namespace client {
@@ -31,8 +31,8 @@ class BloomControl final : public PostEffectBase {
   BlurType blurType = BlurType::Standard;
   OrvanEngine::Vector2 startParam;  ///< Threshold, intensity.
   OrvanEngine::Vector2 endParam;
-  float duration = WindowTween::kShortestSeconds;
-  float beginTime = WindowTween::kLongOver;
+  float duration = WindowTween::kIdleDuration;
+  float beginTime = WindowTween::kIdleBegin;
 
   /// Moves threshold and intensity from start to end over at least a tenth of a second.
   void Change(OrvanEngine::Vector2 start, OrvanEngine::Vector2 end, float time);

@@ -19,11 +19,11 @@ void ColorAdjustEffect::Change(Vector3 start, Vector3 end, float time) {
 }
 
 void ColorAdjustEffect::Update() {
-  float t = 0;
-  if (!WindowTween::Progress(beginTime, duration, t)) return;
-  brightness = Mathf::Lerp(startParam.x, endParam.x, t);
-  contrast = Mathf::Lerp(startParam.y, endParam.y, t);
-  saturation = Mathf::Lerp(startParam.z, endParam.z, t);
+  const std::optional<float> t = WindowTween::Progress(beginTime, duration);
+  if (!t) return;
+  brightness = Mathf::Lerp(startParam.x, endParam.x, *t);
+  contrast = Mathf::Lerp(startParam.y, endParam.y, *t);
+  saturation = Mathf::Lerp(startParam.z, endParam.z, *t);
 }
 
 void ColorAdjustEffect::OnRenderImage(RenderTexture& source, RenderTexture& destination) {

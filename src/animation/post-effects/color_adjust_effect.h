@@ -1,7 +1,7 @@
 #pragma once
 
+#include "animation/looks/window_tween.h"
 #include "animation/post-effects/post_effect_base.h"
-#include "animation/post-effects/window_tween.h"
 #include "platform/engine/math/vector3.h"
 
 namespace client {
@@ -22,8 +22,8 @@ class ColorAdjustEffect final : public PostEffectBase {
   float saturation = 1;
   OrvanEngine::Vector3 startParam;  ///< Brightness, contrast, saturation.
   OrvanEngine::Vector3 endParam;
-  float duration = WindowTween::kShortestSeconds;
-  float beginTime = WindowTween::kLongOver;
+  float duration = WindowTween::kIdleDuration;
+  float beginTime = WindowTween::kIdleBegin;
 
   /// Moves the three from start to end over at least a tenth of a second, on scaled time.
   void Change(OrvanEngine::Vector3 start, OrvanEngine::Vector3 end, float time);

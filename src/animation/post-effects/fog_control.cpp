@@ -24,13 +24,12 @@ void FogControl::OnEnable() {
 }
 
 void FogControl::Update() {
-  float t = 0;
-  if (WindowTween::Progress(colorBeginTime, colorDuration, t)) {
-    RenderSettings::fogColor = Color::Lerp(startFogColor, endFogColor, t);
+  if (const auto t = WindowTween::Progress(colorBeginTime, colorDuration)) {
+    RenderSettings::fogColor = Color::Lerp(startFogColor, endFogColor, *t);
   }
-  if (WindowTween::Progress(rangeBeginTime, rangeDuration, t)) {
-    RenderSettings::fogStartDistance = Mathf::Lerp(startRange.x, endRange.x, t);
-    RenderSettings::fogEndDistance = Mathf::Lerp(startRange.y, endRange.y, t);
+  if (const auto t = WindowTween::Progress(rangeBeginTime, rangeDuration)) {
+    RenderSettings::fogStartDistance = Mathf::Lerp(startRange.x, endRange.x, *t);
+    RenderSettings::fogEndDistance = Mathf::Lerp(startRange.y, endRange.y, *t);
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "animation/post-effects/window_tween.h"
+#include "animation/looks/window_tween.h"
 #include "platform/engine/math/color.h"
 #include "platform/engine/math/vector2.h"
 #include "platform/engine/scene/script_component.h"
@@ -17,12 +17,12 @@ class FogControl final : public OrvanEngine::ScriptComponent {
 
   OrvanEngine::Color startFogColor = {0, 0, 0, 0};
   OrvanEngine::Color endFogColor = {0, 0, 0, 0};
-  float colorDuration = WindowTween::kShortestSeconds;
-  float colorBeginTime = WindowTween::kLongOver;
+  float colorDuration = WindowTween::kIdleDuration;
+  float colorBeginTime = WindowTween::kIdleBegin;
   OrvanEngine::Vector2 startRange;  ///< Where the fog starts, and where it is whole.
   OrvanEngine::Vector2 endRange;
-  float rangeDuration = WindowTween::kShortestSeconds;
-  float rangeBeginTime = WindowTween::kLongOver;
+  float rangeDuration = WindowTween::kIdleDuration;
+  float rangeBeginTime = WindowTween::kIdleBegin;
 
   void ChangeColor(OrvanEngine::Color c1, OrvanEngine::Color c2, float time);
   void ChangeFogRange(OrvanEngine::Vector2 start, OrvanEngine::Vector2 end, float time);

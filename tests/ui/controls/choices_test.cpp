@@ -80,7 +80,11 @@ class Choices : public test::ScriptedScene {
     RunFrames();
   }
 
-  ~Choices() override { UIFont::CreateInstance()->set_TrueTypeFont(nullptr); }
+  ~Choices() override {
+    // Labels still shown when the font goes would ask for the default one, which the pack lacks.
+    Object::DestroyImmediate(screen);
+    UIFont::CreateInstance()->set_TrueTypeFont(nullptr);
+  }
 
   void Finger(TouchPhase phase, Vector2 at) {
     Input::Post(TouchEvent{.phase = phase, .position = camera->WorldToScreenPoint(at)});

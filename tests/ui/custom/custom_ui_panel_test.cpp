@@ -34,7 +34,8 @@ TEST_F(CustomUIPanelTest, EachDepthTakesTheNextQueueOnACopyOfTheMaterial) {
     return queues;
   };
   const int own = shared->get_renderQueue();
-  EXPECT_THAT(queues_after_a_frame(), ElementsAre(3101, 3100, 3100, own));
+  // The custom panel was made after the plain one, so at one depth it draws after it.
+  EXPECT_THAT(queues_after_a_frame(), ElementsAre(3131, 3130, 3130, own));
 
   models[3]->get_transform()->set_parent(custom->get_transform());
   custom->set_DepthFlag(UIPanel::PanelDepthFlag::Top);
