@@ -180,7 +180,8 @@ void TableViewController::RemoveData(int index) {
   if (moveBottomCount == 0) return RefreshRows(index, mDataCount - 1);
   BringSlotToFront((moveBottomCount - 1) % mVisualCellCount);
   --moveBottomCount;
-  RefreshRows(std::min(index, moveBottomCount), moveBottomCount + mVisualCellCount - 1);
+  CallLua(moveBottomCount);
+  RefreshRows(std::max(index, moveBottomCount + 1), moveBottomCount + mVisualCellCount - 1);
   const Vector3 at = mDragTargetTrans->get_localPosition();
   TweenTo(Vertical() ? at - Vector3(0, mCellHeight, 0) : at + Vector3(mCellHeight, 0, 0));
 }

@@ -140,6 +140,18 @@ TEST_F(TableView, RowsComeAndGoAndBadIndexesAreRefused) {
   list->RemoveData(1);
   EXPECT_EQ(TakeCalls(), "1 2 3 4") << "every shown row from the removed one";
 
+  list->SetDataSources(10, false);
+  ScrollBy(500);
+  EXPECT_EQ(list->moveBottomCount, 5) << "at the end";
+  TakeCalls();
+  list->RemoveData(9);
+  EXPECT_EQ(TakeCalls(), "4") << "the cell that comes back at the start";
+  EXPECT_EQ(list->moveBottomCount, 4);
+  RunFor(0.5);
+  EXPECT_THAT(list->get_transform()->get_localPosition(),
+              test::IsNear(list->mOrgPos + Vector3(0, 400, 0)))
+      << "slid down a row";
+
   list->SetDataSources(0, false);
   list->RemoveData(0);
   EXPECT_THAT(log.TakeErrors(), ElementsAre("Remove Data index 0 out of range[0,0]!"));
