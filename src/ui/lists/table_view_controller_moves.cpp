@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "platform/engine/math/vector3.h"
 #include "resources/log/qv_debug.h"
 #include "ui/layout/ui_line_flow_layout.h"
@@ -79,7 +81,7 @@ void TableViewController::MoveVisibleDragObjToTargetCount(int count) {
 }
 
 Vector3 TableViewController::SpringDragObjToTagetCountPos(int count) {
-  QVDebug::Log("mCellHeight = " + std::to_string(mCellHeight));
+  QVDebug::Log(fmt::format("mCellHeight = {}", mCellHeight));
   if (count > mDataCount || AllRowsHaveCells()) return {};
   if (mDataCount - mVisualCellCount < count - 1) return GetEndLocalPos();
   const float along = mCellHeight * static_cast<float>(count - 1);
