@@ -7,6 +7,7 @@
 #include "support/script/script_vm.h"
 #include "support/ui/block_font.h"
 #include "ui/common/vexa_tools.h"
+#include "ui/lists/table_view_controller.h"
 #include "ui/lists/table_view_dynamic_height_controller.h"
 #include "ui/panels/ui_panel.h"
 #include "ui/rich-text/ui_hyper_label.h"
@@ -97,6 +98,71 @@ SK_BENCHMARK(ListsWithHeights) {
       list->get_transform()->set_localPosition({0, y, 0});
       FrameLoop::Step();
     }
+  });
+  FrameLoop::Shutdown();
+}
+
+/// A list of that many rows, 400 high with rows of 100, and its screen's script.
+Handle<TableViewController> NewHeroList(int rows) {
+  const Handle<GameObject> clip = VEXATools::AddChildWithName(nullptr, "Clip");
+  const auto panel = clip->AddComponent<UIPanel>();
+  panel->set_clipping(UIDrawCall::Clipping::SoftClip);
+  panel->set_clipRange({0, 0, 400, 400});
+  panel->set_clipSoftness({0, 0});
+  const Handle<GameObject> row = NewAsleep("Row");
+  row->AddComponent<LuaBehaviour>()->ScriptName = "Row";
+  VEXATools::AddChild<UISprite>(row)->SetDimesions(400, 95);
+
+  const Handle<GameObject> object = NewAsleep("List", clip);
+  const auto list = object->AddComponent<TableViewController>();
+  list->CellPrefab = row;
+  list->ClipPanel = panel;
+  list->Controller = NewScreen("Heroes");
+  list->TableViewName = "Hero";
+  list->isNeedPlayComeInTween = false;
+  object->SetActive(true);
+  list->SetDataSources(rows, false);
+  return list;
+}
+
+/// Scrolls a list a row a frame, to its end and back.
+class Scroller {
+ public:
+  explicit Scroller(int rows) : list_(NewHeroList(rows)), steps_(rows - list_->get_CellCount()) {
+    for (int i = 0; i < 2 * steps_; ++i) Frame();
+  }
+  void Frame() {
+    if (step_ + direction_ < 0 || step_ + direction_ > steps_) direction_ = -direction_;
+    step_ += direction_;
+    list_->get_transform()->set_localPosition(list_->mOrgPos + Vector3(0, 100.0f * step_, 0));
+    FrameLoop::Step();
+  }
+
+ private:
+  Handle<TableViewController> list_;
+  int steps_, step_ = 0, direction_ = 1;
+};
+
+double SecondsPerScrolledFrame(int rows) {
+  constexpr int kFrames = 2000;
+  Scroller scroller(rows);
+  const double seconds = bench::Seconds([&] {
+    for (int i = 0; i < kFrames; ++i) scroller.Frame();
+  });
+  FrameLoop::Shutdown();
+  return seconds / kFrames;
+}
+
+SK_BENCHMARK(TableView) {
+  test::ScriptVm vm;
+  vm.Run("Row = {} Heroes = {SetCellDataHero = function(self, row) end}");
+  LuaInstance::instance().table_table_ref = LuaRef::Global("table");
+  bench::ReportCostRatio(
+      "lists: a frame of scrolling 1,000 rows, against 20", 1.2,
+      [] { return SecondsPerScrolledFrame(1000); }, [] { return SecondsPerScrolledFrame(20); });
+  Scroller scroller(1000);
+  bench::ReportAllocations("lists: scrolling 1,000 rows a row a frame", [&] {
+    for (int i = 0; i < 60; ++i) scroller.Frame();
   });
   FrameLoop::Shutdown();
 }

@@ -1,20 +1,28 @@
 Lobby = {}
+LobbyHero = {}  -- A row of the hero list; its table holds the row's name label.
 
 local Battle = require "Battle.Battle"
 local Heroes = require "Heroes"
 local Session = require "Net.Session"
 
 local KNIGHT = 1
+local HERO_COUNT = 32  -- The rows of Data/Heroes.csv.
+local ROWS_A_STEP = 3
+
+local function Describe(hero)
+  return ("%s: health %d, damage %d"):format(hero.name, hero.health, hero.damage)
+end
 local PORTRAIT_PIXELS = 256
 local PORTRAIT_HALF_HEIGHT = 1.9  -- World units: the hero as he stands in the camp, and a little more.
 local SCENE_LAYER_ONLY = 1
 
 function Lobby:Start()
-  local hero = Heroes[KNIGHT]
-  local about = ("%s: health %d, damage %d"):format(hero.name, hero.health, hero.damage)
+  local about = Describe(Heroes[KNIGHT])
   self.Name:set_text(Session.name)
   self.About:set_text(about)
   self.News:SetText("{1small} " .. require "News")
+  self.shown, self.first = {}, 1
+  self.HeroList:SetDataSources(HERO_COUNT, false)
   self:ShowHeroLive()
   print(("lobby: %s the %s"):format(Session.name, about))
 end
@@ -33,3 +41,25 @@ function Lobby:Fight_OnClick()
   RtMgr.get_Instance():Clear()
   Battle.Join()
 end
+
+-- The hero list: each cell shows a row, and a click on it tells about that hero.
+function Lobby:SetCellDataHero(row)
+  local slot = row % self.CellsCountHero
+  self.CellsHero[slot + 1].name:set_text(Heroes[row + 1].name)
+  self.shown[slot] = row + 1
+end
+
+for slot = 0, 9 do
+  Lobby["HeroCell" .. slot .. "_OnClick"] = function(self)
+    self.About:set_text(Describe(Heroes[self.shown[slot]]))
+  end
+end
+
+function Lobby:Scroll(rows)
+  self.first = math.max(1, math.min(HERO_COUNT, self.first + rows))
+  self.HeroList:SpringDragObjToTagetCount(self.first)
+end
+
+function Lobby:Up_OnClick() self:Scroll(-ROWS_A_STEP) end
+
+function Lobby:Down_OnClick() self:Scroll(ROWS_A_STEP) end

@@ -74,8 +74,12 @@ void TypewriterEffect::TakeText() {
   const bool shows_a_prefix = mOffset > 0 && mOffset <= static_cast<int>(mText.size()) &&
                               std::u32string_view(mText).substr(0, mOffset) == shown;
   if (shows_a_prefix) return;
-  const float line_ems = static_cast<float>(mLabel->get_lineWidth()) /
-                         static_cast<float>(std::max(mLabel->get_width(), 1));
+  // Whole ems, as the label itself wraps; a line width of 0 wraps nothing.
+  const int line_width = mLabel->get_lineWidth();
+  const float line_ems =
+      line_width >= 1
+          ? static_cast<float>(std::max(line_width / std::max(mLabel->get_width(), 1), 1))
+          : 0;
   mText = base::ToUtf32(mLabel->get_font()->WrapText(mLabel->get_text(), line_ems, true, true,
                                                      mLabel->get_FontSize()));
 }

@@ -3,12 +3,17 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/input/input.h"
+#include "platform/engine/physics/collider.h"
+#include "platform/engine/render/camera.h"
+#include "platform/engine/render/screen.h"
 #include "platform/engine/scene/time.h"
 #include "script-host/behaviours/message_receivers.h"
 #include "support/script/scripted_scene.h"
 #include "support/ui/block_font.h"
 #include "support/ui/ui_test.h"
 #include "ui/controls/click_dialog.h"
+#include "ui/input/ui_camera.h"
 #include "ui/text/time_label.h"
 #include "ui/text/typewriter_effect.h"
 #include "ui/text/ui_color_label.h"
@@ -106,6 +111,18 @@ TEST_F(LabelEffects, AHalfTypedLineGoesOnWhereItStoppedAndResetsToTheWholeText) 
   EXPECT_FALSE(typewriter->HasDone());
 }
 
+TEST_F(LabelEffects, TypesTheTextAsTheLabelWrapsItAndALineBreakAsTwoCharacters) {
+  const auto typewriter = NewTypewriter("abcdefgh");
+  const Handle<UILabel> label = typewriter->GetComponent<UILabel>();
+  label->set_FontSize(20);
+  label->set_lineWidth(40);  // Two ems: four letters of the block font.
+  Wake(typewriter);
+  std::vector<std::string> texts;
+  for (const auto& [text, at] : Typed(typewriter, 0.3)) texts.push_back(text);
+  EXPECT_THAT(texts, ElementsAre("a", "ab", "abc", "abcd", "abcd\ne", "abcd\nef", "abcd\nefg",
+                                 "abcd\nefgh"));
+}
+
 TEST_F(LabelEffects, ResetWithoutALabelOnlyLogs) {
   const Handle<GameObject> bare = NewObject("Bare");
   const auto typewriter = bare->AddComponent<TypewriterEffect>();
@@ -115,19 +132,46 @@ TEST_F(LabelEffects, ResetWithoutALabelOnlyLogs) {
   EXPECT_FALSE(typewriter->HasDone());
 }
 
+/// A chain of two boxes of talk, tapped through the input camera.
 TEST_F(LabelEffects, ADialogueBoxFinishesItsTypingBeforeItAdvances) {
-  const auto typewriter = NewTypewriter("A long line of talk.");
-  const Handle<GameObject> box = typewriter->get_gameObject();
-  const auto dialog = box->AddComponent<ClickDialog>();
-  dialog->TypeWriteObj = typewriter;
-  dialog->LuaReciver = screen;
-  Wake(typewriter);
+  const Handle<Camera> camera = NewObject("Camera")->AddComponent<Camera>();
+  camera->set_orthographic(true);
+  camera->set_orthographicSize(Screen::get_height() / 2.0f);
+  camera->get_transform()->set_position({0, 0, -100});
+  camera->get_gameObject()->AddComponent<UICamera>();
+  vm.Run("Client = {OnlickNotice = function() end}");
+  const auto tap = [&] {
+    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+      Input::Post(TouchEvent{.phase = phase, .position = camera->WorldToScreenPoint(Vector2())});
+      RunFrames();
+    }
+    RunFor(0.4);
+  };
+
+  std::vector<Handle<ClickDialog>> boxes;
+  for (const char* talk : {"A long line of talk.", "And a last one."}) {
+    const auto typewriter = NewTypewriter(talk);
+    typewriter->get_gameObject()->AddComponent<BoxCollider>()->set_size({200, 100, 0});
+    const auto box = typewriter->get_gameObject()->AddComponent<ClickDialog>();
+    box->TypeWriteObj = typewriter;
+    box->ThisDialog = typewriter->get_gameObject();
+    box->LuaReciver = screen;
+    boxes.push_back(box);
+  }
+  boxes[0]->NextDialog = boxes[1]->get_gameObject();
+  Wake(boxes[0]);
   RunFrames(2);
 
-  box->SendMessage("OnClick");
-  EXPECT_EQ(box->GetComponent<UILabel>()->get_text(), "A long line of talk.");
+  tap();
+  EXPECT_EQ(boxes[0]->GetComponent<UILabel>()->get_text(), "A long line of talk.");
   EXPECT_EQ(TakeCalls(), "Line_Event(self,@Line)");
-  box->SendMessage("OnClick");
+  tap();
+  EXPECT_FALSE(boxes[0]->get_gameObject()->get_activeSelf());
+  EXPECT_TRUE(boxes[1]->GetComponent<TypewriterEffect>()->IsWriting);
+  tap();
+  EXPECT_EQ(boxes[1]->GetComponent<UILabel>()->get_text(), "And a last one.");
+  TakeCalls();
+  tap();
   EXPECT_EQ(TakeCalls(), "DialogOver(self)");
 }
 
