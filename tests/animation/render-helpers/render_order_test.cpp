@@ -92,6 +92,30 @@ TEST_F(RenderOrderTest, TheNewWayOrdersParticlesByTheDrawCallAndTheDepthAndFollo
   EXPECT_EQ(sparks->get_sharedMaterial()->get_renderQueue(), queue + 106);
 }
 
+TEST_F(RenderOrderTest, ASpriteWaitsForItsPanelToDraw) {
+  const Handle<UIPanel> panel = NewObject("Panel")->AddComponent<UIPanel>();
+  const Handle<GameObject> coin = NewObject("Coin", panel->get_gameObject());
+  const Handle<SpriteRenderer> sprite = coin->AddComponent<SpriteRenderer>();
+  sprite->set_sharedMaterial(Material::New(Shader::Find("Sprites/Default")));
+  sprite->set_sortingOrder(4);
+  const Handle<ChangeSpriteRenderer> follower = coin->AddComponent<ChangeSpriteRenderer>();
+  RunFrames(3);
+  EXPECT_TRUE(follower->isChange);
+  EXPECT_EQ(sprite->get_sortingOrder(), 4);
+
+  NewPicture(panel->get_gameObject())->set_MainTexture(Texture2D::New(1, 1));
+  RunFrames(2);
+  EXPECT_FALSE(follower->isChange);
+  EXPECT_EQ(sprite->get_sharedMaterial()->get_renderQueue(),
+            panel->get_drawCall()->get_renderQueue() + 1);
+  EXPECT_EQ(sprite->get_sortingOrder(), 0);
+
+  const Handle<ChangeSpriteRenderer> lost = NewObject("Lost")->AddComponent<ChangeSpriteRenderer>();
+  lost->get_gameObject()->AddComponent<SpriteRenderer>();
+  RunFrames();
+  EXPECT_THAT(log.TakeErrors(), ElementsAre("Panel = null:Lost"));
+}
+
 TEST_F(RenderOrderTest, ATriangleRebuildsOnlyAfterMovingEnoughAndIsFlatWithoutNaN) {
   const Handle<GameObject> object = NewObject("Aim");
   const Handle<MeshFilter> filter = object->AddComponent<MeshFilter>();
