@@ -4,6 +4,7 @@
 
 #include "animation/looks/material_parameter.h"
 #include "battle/scripting/lua_avatar_factory.h"
+#include "battle/scripting/lua_cam_ctr.h"
 #include "bindings/fast/custom_raw_func_dic.h"
 #include "bindings/registry/lua_wrappers_register_to_lua.h"
 #include "network/battle/game_control.h"
@@ -76,6 +77,7 @@ void WireGameLibraries() {
       &LuaDateTime::RegisterToLua,
       &LuaUtil::RegisterToLua,
       &LuaClassFactory::RegisterToLua,
+      &LuaCamCtr::RegisterToLua,
       &LuaTransform::RegisterToLua,
       &LuaSec::RegisterToLua,
       &LuaCompressAPI::RegisterToLua,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/engine/scene/time.h"
@@ -13,6 +14,13 @@ namespace client {
 struct WindowTween {
   static constexpr float kIdleBegin = -10;
   static constexpr float kIdleDuration = 0.1f;
+  static constexpr float kShortestSeconds = 0.1f;  ///< The shortest window that Begin starts.
+
+  /// Starts a window of at least the shortest length, now.
+  static void Begin(float& beginTime, float& duration, float seconds) {
+    duration = std::max(kShortestSeconds, seconds);
+    beginTime = OrvanEngine::Time::get_time();
+  }
 
   /// How far along the window is now, when strictly inside it.
   static std::optional<float> Progress(float beginTime, float duration) {

@@ -229,6 +229,10 @@ class AvatarControl final : public AnimatedAvatar {
   /// "_ScaleSize", given in ten-thousandths.
   void SetRenderNodesScaleSize(float num);
 
+  /// Gives every spring-bone chain below the model, the model's own excluded, that many passes in
+  /// a frame.
+  bool SetFlexaneRate(int rate);
+
   // Sound.
 
   /// Heard only from the main player.

@@ -17,6 +17,7 @@ using testing::IsEmpty;
 struct NotingAvatar : ListedAvatar {
   void RenderUpdate() override { LuaRef::Global("Note").Call("avatar"); }
   void Destroy(bool) override {}
+  void SetShaderPassEnabled(const std::string&, bool) override {}
 };
 
 class BattleSceneTest : public ScriptedNetworkTest {

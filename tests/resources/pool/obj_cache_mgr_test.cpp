@@ -21,6 +21,7 @@ struct Unit : ListedAvatar {
     ObjCacheMgr::Instance().OnDestoryAvatar(this);
     ObjCacheMgr::Instance().RecycleGameObject(model);
   }
+  void SetShaderPassEnabled(const std::string&, bool) override {}
 
   Handle<GameObject> model = ObjCacheMgr::Instance().GetGameObject("Box");
   bool leaves_in_update = false;
