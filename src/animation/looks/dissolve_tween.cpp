@@ -1,6 +1,5 @@
 #include "animation/looks/dissolve_tween.h"
 
-
 #include "platform/engine/math/mathf.h"
 #include "platform/engine/render/texture_2d.h"
 #include "resources/loader/res_loader.h"
