@@ -7,6 +7,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "animation/looks/property_parameter.h"
+#include "platform/engine/render/shader.h"
+#include "resources/pool/obj_cache_mgr.h"
 #include "script-host/vm/lua_init_ctr.h"
 #include "support/script/script_vm.h"
 
@@ -43,6 +46,19 @@ TEST(Wiring, PublishesTheGameLibrariesInTheScriptsOrder) {
                              "LuaLong", "LuaDateTime", "LuaUtil", "LuaClassFactory", "LuaCamCtr",
                              "LuaTransform", "LuaSec", "LuaCompressAPI", "LuaAvatarFactory",
                              "LuaRecordFile", "LuaRecordReader", "LuaQVMoviePlayerTool"));
+}
+
+// A mix holds its material, which must not outlive the battle.
+TEST(Wiring, ClearingThePoolForgetsTheLooksColourMixes) {
+  WireSubsystems();
+  using OrvanEngine::Material;
+  const Ref<Material> material = Material::New(OrvanEngine::Shader::Find("Unlit/Color"));
+  PropertyParameterColor red("_Color", OrvanEngine::Color(1, 0, 0, 1));
+  red.ApplyNew(material.get());
+  EXPECT_EQ(PropertyParameterColor::dictColor.size(), 1u);
+  ObjCacheMgr::Instance().Clear(true);
+  EXPECT_TRUE(PropertyParameterColor::dictColor.empty());
+  ObjCacheMgr::ForgetInstance();
 }
 
 }  // namespace

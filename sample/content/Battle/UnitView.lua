@@ -5,6 +5,7 @@ UnitView.__index = UnitView
 local DEFAULT_LAYER = 0
 local DEPTH_PER_Y = 5  -- What stands higher on the screen is farther away.
 local PLATE_HEIGHT = 2.4
+local RING_BEHIND = 0.5  -- The ring lies on the ground, just behind the feet.
 local DRAIN_SECONDS = 1.2  -- While the player is down, the battle loses its colour.
 
 local function Play(sound) AudioManager.get_Instance():PlayAudio(sound) end
@@ -14,7 +15,10 @@ function UnitView.New(unit, isOwn)
   local self = setmetatable({ unit = unit, isOwn = isOwn }, UnitView)
   self.avatar = LuaAvatarFactory.GetAvatarCtr(self)
   self.avatar:InitAvatar(unit.name, model, DEFAULT_LAYER, unit.facing, 0, 1)
-  if isOwn then self.avatar:MakeCamFollowU() end
+  if isOwn then
+    self.avatar:MakeCamFollowU()
+    self.ring = CircleRender.Create("Props/Ring", self.avatar:GetTran():get_position())
+  end
   self.plate = LuaNTools.AddChildNotLose(nil, "Plate")
   self.plate.Name:set_text(unit.name)
   self:Stops()
@@ -28,13 +32,20 @@ function UnitView:Stops() self.avatar:SetBool("run", false, true) end
 
 function UnitView:Swings() self.avatar:SetTrigger("attack") end
 
+function UnitView:ShowHealth(share)
+  self.plate:ShowHealth(share)
+  if self.ring then self.ring:SetPercent(share) end
+end
+
 function UnitView:IsHit()
-  self.plate:ShowHealth(self.unit.health / self.unit.hero.health)
+  self:ShowHealth(self.unit.health / self.unit.hero.health)
+  self.avatar:ChangeMaterial("Looks/Struck", false)
   Play("Sounds/Hit")
 end
 
 function UnitView:Falls()
   self.avatar:SetBool("down", true, true)
+  self.avatar:ChangeMaterial("Looks/Grey", true)
   if not self.isOwn then return end
   local drain = ColorAdjustEffect.Add(CameraControl.Instance():get_gameObject())
   drain:set_enabled(true)
@@ -43,14 +54,16 @@ end
 
 function UnitView:Rises()
   self.avatar:SetBool("down", false, true)
+  self.avatar:ChangeMaterialBack("Looks/Grey")
   if self.isOwn then CameraControl.Instance():SetAdjustEffect(false, 1, 1, 1) end
   self.avatar:SetPositionImmi(self.unit.x / 100, self.unit.y / 100)
-  self.plate:ShowHealth(1)
+  self:ShowHealth(1)
 end
 
 function UnitView:Leaves()
   self.avatar:Destroy(false)
   Object.Destroy(self.plate.gameObject)
+  if self.ring then Object.Destroy(self.ring:get_gameObject()) end
 end
 
 -- After a logic frame. The avatar glides to the place during the next.
@@ -65,6 +78,9 @@ end
 function UnitView:PlacePlate()
   local feet = self.avatar:GetTran():get_position()
   LuaTransform.SetObjLocalPosXY(self.plate.gameObject, feet:x(), feet:y() + PLATE_HEIGHT)
+  if self.ring then
+    self.ring:get_transform():set_position(HostVector3.Create(feet:x(), feet:y(), feet:z() + RING_BEHIND))
+  end
 end
 
 return UnitView

@@ -34,7 +34,12 @@ void AvatarMaterialManager::DoStart() {
       if (const auto skin = node->GetComponent<SkinnedMeshRenderer>()) rdrList.push_back(skin);
     }
   }
-  affectMats_ = std::make_unique<MatShaderGroup>(rdrList);
+  // In place, since the states that were made point to it.
+  if (affectMats_) {
+    *affectMats_ = MatShaderGroup(rdrList);
+  } else {
+    affectMats_ = std::make_unique<MatShaderGroup>(rdrList);
+  }
 }
 
 void AvatarMaterialManager::DoUpdate() {

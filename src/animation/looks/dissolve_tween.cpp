@@ -1,7 +1,5 @@
 #include "animation/looks/dissolve_tween.h"
 
-#include <algorithm>
-
 #include "platform/engine/math/mathf.h"
 #include "platform/engine/render/texture_2d.h"
 #include "resources/loader/res_loader.h"
@@ -14,7 +12,6 @@ using namespace OrvanEngine;
 namespace {
 
 constexpr std::string_view kThreshold = "_DissolveThreshold";
-constexpr float kShortestChange = 0.1f;
 
 }  // namespace
 
@@ -67,8 +64,7 @@ Handle<DissolveTween> DissolveTween::Create(const std::string& path, Vector3 pos
 void CartoonChangeTween::Change(float start, float end, float time) {
   startChange = start;
   endChange = end;
-  beginTime = Time::get_time();
-  duration = std::max(time, kShortestChange);
+  WindowTween::Begin(beginTime, duration, time);
 }
 
 Handle<CartoonChangeTween> CartoonChangeTween::Get(Handle<GameObject> obj) {

@@ -34,6 +34,7 @@ Sources LookSources() {
       {"Looks/Scarlet.asset.json", R"({"class": "MaterialParameterAssetChangeColor"})"},
       {"Looks/Blue.asset.json",
        R"({"class": "MaterialParameterAssetChangeColor", "_Color": [0, 0, 1, 1]})"},
+      {"Looks/Mono.asset.json", R"({"class": "MaterialParameterAssetColorToColor"})"},
       {"Looks/Plain.asset.json", R"({"class": "MaterialParameterAsset"})"},
   };
 }

@@ -1,5 +1,6 @@
 #include "animation/avatar-animation/avatar_material_manager.h"
 #include "look_sources.h"
+#include "platform/engine/render/mesh_renderer.h"
 #include "platform/engine/render/skinned_mesh_renderer.h"
 #include "resources/pool/obj_cache_mgr.h"
 #include "support/battle/battle_test.h"
@@ -46,6 +47,36 @@ TEST_F(MaterialLooksTest, AnExpiringLookUnderAnotherComesOffAndTheOtherIsLaidOnA
   EXPECT_TRUE(Stack().states().empty());
   EXPECT_FALSE(Has("_HURT"));
   EXPECT_FLOAT_EQ(Skin()->GetFloat("_TimePeriod"), 0.2f);  // The shader's default, as before.
+}
+
+TEST_F(MaterialLooksTest, TakingALookOutOfTheMiddleLeavesTheOneAboveOnTheShaderBelow) {
+  vm.Run(R"(hero:ChangeMaterial('Looks/Soul', true); hero:ChangeMaterial('Looks/Mono', true)
+            hero:ChangeMaterial('Looks/Struck', true); hero:ChangeMaterialBack('Looks/Mono'))");
+  ASSERT_EQ(Stack().states().size(), 2u);
+  const MatState& top = *Stack().states()[1];
+  EXPECT_EQ(top.mparaAsset->get_name(), "Struck");
+  EXPECT_EQ(top.shaders[0]->get_name(), "Cartoon Silhoutte Transparent Alpha Beating");
+  EXPECT_EQ(ShaderName(), "Cartoon Sihoutte");
+
+  vm.Run("hero:ChangeMaterialBack('Looks/Struck'); hero:ChangeMaterialBack('Looks/Soul')");
+  EXPECT_EQ(ShaderName(), "Cartoon Sihoutte");
+  EXPECT_FALSE(Has("_GREY") || Has("_STRUCK"));
+}
+
+TEST_F(MaterialLooksTest, AGroupFlattensItsRenderersInOrder) {
+  const Handle<GameObject> object = NewObject("Parts");
+  const Ref<Material> a = Material::New(Shader::Find("Unlit/Color"));
+  const Handle<MeshRenderer> three = object->AddComponent<MeshRenderer>();
+  three->set_sharedMaterials({a, nullptr, a});
+  const Handle<MeshRenderer> two = NewObject("More")->AddComponent<MeshRenderer>();
+  two->set_sharedMaterials({a, a});
+  const MatShaderGroup group({three, two});
+  ASSERT_EQ(group.size, 5);
+  EXPECT_NE(group.mats[0], a);  // Each renderer's own instance.
+  EXPECT_FALSE(group.mats[1]);
+  EXPECT_FALSE(group.shaders[1]);
+  EXPECT_EQ(group.mats[3], two->get_sharedMaterials()[0]);
+  EXPECT_EQ(group.shaders[4], a->get_shader());
 }
 
 TEST_F(MaterialLooksTest, PushingALookAgainMovesItUpWithAFreshDuration) {

@@ -2,6 +2,7 @@
 #include "animation/render-helpers/qv_billboard.h"
 #include "animation/render-helpers/tri_angle_render.h"
 #include "platform/engine/render/camera.h"
+#include "platform/engine/render/texture_2d.h"
 #include "support/engine/engine_test.h"
 #include "ui/panels/ui_draw_call.h"
 #include "ui/panels/ui_panel.h"
@@ -62,6 +63,57 @@ TEST_F(RenderOrderTest, WithoutAPanelTheNewWayLogsAndChangesNothing) {
   RunFrames();
   EXPECT_THAT(log.TakeErrors(), ElementsAre("not m_Sprite.panel"));
   EXPECT_NE(mesh->get_sharedMaterial()->get_renderQueue(), 3001);
+}
+
+TEST_F(RenderOrderTest, TheNewWayOrdersParticlesByTheDrawCallAndTheDepthAndFollowsThePanel) {
+  const Handle<UIPanel> panel = NewObject("Panel")->AddComponent<UIPanel>();
+  const Handle<UITexture> picture = NewPicture(panel->get_gameObject());
+  picture->set_MainTexture(Texture2D::New(1, 1));
+  picture->set_depth(5);
+  RunFrames();
+  ASSERT_TRUE(panel->get_drawCall());
+
+  const Handle<GameObject> effect = NewObject("Sparks");
+  const Handle<ParticleSystemRenderer> sparks = effect->AddComponent<ParticleSystemRenderer>();
+  sparks->set_sharedMaterial(Material::New(Shader::Find("Particles/Additive")));
+  const Handle<ChangeRenderer> follower = effect->AddComponent<ChangeRenderer>();
+  follower->isNewChange = true;
+  follower->SetDependSprite(picture->get_gameObject());
+  RunFrames();
+  const int queue = panel->get_drawCall()->get_renderQueue();
+  EXPECT_EQ(sparks->get_sharedMaterial()->get_renderQueue(), queue + 6);
+
+  EXPECT_EQ(queue, 3100);
+
+  // The panel's event makes a change pending, which reads the queue in the next frame's update.
+  panel->get_drawCall()->set_renderQueue(queue + 100);
+  panel->OnUpdateRenderQueue();
+  RunFrames();
+  EXPECT_EQ(sparks->get_sharedMaterial()->get_renderQueue(), queue + 106);
+}
+
+TEST_F(RenderOrderTest, ASpriteWaitsForItsPanelToDraw) {
+  const Handle<UIPanel> panel = NewObject("Panel")->AddComponent<UIPanel>();
+  const Handle<GameObject> coin = NewObject("Coin", panel->get_gameObject());
+  const Handle<SpriteRenderer> sprite = coin->AddComponent<SpriteRenderer>();
+  sprite->set_sharedMaterial(Material::New(Shader::Find("Sprites/Default")));
+  sprite->set_sortingOrder(4);
+  const Handle<ChangeSpriteRenderer> follower = coin->AddComponent<ChangeSpriteRenderer>();
+  RunFrames(3);
+  EXPECT_TRUE(follower->isChange);
+  EXPECT_EQ(sprite->get_sortingOrder(), 4);
+
+  NewPicture(panel->get_gameObject())->set_MainTexture(Texture2D::New(1, 1));
+  RunFrames(2);
+  EXPECT_FALSE(follower->isChange);
+  EXPECT_EQ(sprite->get_sharedMaterial()->get_renderQueue(),
+            panel->get_drawCall()->get_renderQueue() + 1);
+  EXPECT_EQ(sprite->get_sortingOrder(), 0);
+
+  const Handle<ChangeSpriteRenderer> lost = NewObject("Lost")->AddComponent<ChangeSpriteRenderer>();
+  lost->get_gameObject()->AddComponent<SpriteRenderer>();
+  RunFrames();
+  EXPECT_THAT(log.TakeErrors(), ElementsAre("Panel = null:Lost"));
 }
 
 TEST_F(RenderOrderTest, ATriangleRebuildsOnlyAfterMovingEnoughAndIsFlatWithoutNaN) {

@@ -133,6 +133,26 @@ TEST_F(Shading, PassesRunInOrderWithTheirStateAndAStencilMayComeFromTheMaterial)
   EXPECT_THAT(window.Pixel(56, 8), Shows({0.5f, 0.25f, 0}));
 }
 
+TEST_F(Shading, AMaterialLeavesOutThePassesItSwitchedOffByName) {
+  std::string passes = Pass("", "vec4(0.25, 0.0, 0.0, 1.0)") +
+                       Pass("blend One One", "vec4(0.0, 0.5, 0.0, 1.0)") +
+                       Pass("blend One One", "vec4(0.0, 0.0, 0.5, 1.0)");
+  passes.replace(passes.find("[pass]", 1), 6, "[pass Glow]");
+  passes.replace(passes.rfind("[pass]"), 6, "[pass  glow ]");
+  const Ref<Material> material = NewMaterial("", passes);
+  EXPECT_EQ(material->get_shader()->source().passes[2].name, "glow");
+  NewQuad({0, 0, 64, 64}, material);
+  EXPECT_THAT(Middle(), Shows({0.25f, 0.5f, 0.5f}));
+
+  material->SetShaderPassEnabled("GLOW", false);
+  EXPECT_FALSE(material->GetShaderPassEnabled("Glow"));
+  EXPECT_THAT(Middle(), Shows({0.25f, 0, 0}));
+  EXPECT_FALSE(Material::New(material)->GetShaderPassEnabled("glow"));  // Copies take it along.
+
+  material->SetShaderPassEnabled("Glow", true);
+  EXPECT_THAT(Middle(), Shows({0.25f, 0.5f, 0.5f}));
+}
+
 TEST_F(Shading, AShaderThatDoesNotCompileIsLoggedOnceAndDrawsInTheErrorColour) {
   const Ref<Material> material = NewMaterial("", Pass("", "undeclared_thing"));
   NewQuad({0, 0, 64, 64}, material);
