@@ -10,8 +10,12 @@
 #include "ui/controls/ui_radio_button.h"
 #include "ui/input/ui_camera.h"
 #include "ui/paging/ui_add_page.h"
+#include "ui/paging/ui_drag_page.h"
+#include "ui/paging/ui_drag_refresh.h"
+#include "ui/paging/ui_drag_rotation.h"
 #include "ui/paging/ui_drag_x_page.h"
 #include "ui/paging/ui_page_controller.h"
+#include "ui/panels/ui_panel.h"
 
 namespace client {
 namespace {
@@ -151,6 +155,70 @@ TEST_F(Paging, ScriptsAddPagesAndButtonsInACentredRow) {
   position->SetActive(true);
   EXPECT_TRUE(shelf->pages[2]->get_activeSelf());
   EXPECT_FALSE(shelf->pages[0]->get_activeSelf());
+}
+
+TEST_F(Paging, APulledListSpringsBackUntilItFillsItsView) {
+  const auto view = NewObject("View")->AddComponent<UIPanel>();
+  view->set_clipping(UIDrawCall::Clipping::SoftClip);
+  view->set_clipRange({0, 0, 720, 600});
+  const auto list = NewObject("List", view->get_gameObject());
+  const auto handle = NewObject("Pull", view->get_gameObject());
+  handle->transform().set_position({0, 0, -2});
+  handle->AddComponent<BoxCollider>()->set_size({720, 600, 0});
+  const auto pull = handle->AddComponent<UIDragRefresh>();
+  pull->target = list->get_transform();
+  pull->scale = {0, 1, 0};
+  pull->cellHeight = 100;
+  for (int i = 0; i < 3; ++i) NewObject("Cell", list);
+  const auto y = [&] { return list->transform().get_localPosition().y; };
+  const auto pull_by = [&](float dy) {
+    Finger(TouchPhase::Began, {0, 0});
+    for (int i = 1; i <= 4; ++i) Finger(TouchPhase::Moved, {0, dy * i / 4});
+    Finger(TouchPhase::Ended, {0, dy});
+  };
+
+  pull_by(-150);
+  RunFor(3);
+  EXPECT_NEAR(y(), 300, 1) << "a short list goes to the top";
+
+  for (int i = 0; i < 7; ++i) NewObject("Cell", list);
+  const std::pair<float, float> pulls[] = {{200, 500}, {300, 700}, {-600, 300}};
+  for (const auto& [by, settles] : pulls) {
+    pull_by(by);
+    RunFor(3);
+    EXPECT_NEAR(y(), settles, 1) << by;
+  }
+}
+
+TEST_F(Paging, ADialSettlesOnTheSectorThatItsMomentumReaches) {
+  const std::pair<float, int> sectors[] = {{44, 2}, {350, 1}, {400, 1},
+                                           {15, 1}, {16, 2},  {330, 12}};
+  for (const auto& [z, index] : sectors)
+    EXPECT_EQ(UIDragRotation::GetIndexByRotationZ(z), index) << z;
+  EXPECT_FLOAT_EQ(UIDragRotation::GetStarRightRotation(3), 60);
+
+  const auto dial = NewObject("Dial");
+  dial->transform().set_position({0, 0, -2});
+  dial->transform().set_localEulerAngles({0, 0, 44});
+  dial->AddComponent<BoxCollider>()->set_size({300, 300, 0});
+  dial->AddComponent<UIDragRotation>()->target = dial->get_transform();
+  Drag(100, 0, 1, kFrameSeconds);
+  RunFor(1);
+  EXPECT_NEAR(dial->transform().get_localEulerAngles().z, 30, 0.01);
+}
+
+TEST_F(Paging, ACellDragKeepsToItsAxis) {
+  const auto cell = NewObject("Cell");
+  cell->transform().set_position({0, 0, -2});
+  cell->AddComponent<BoxCollider>()->set_size({300, 300, 0});
+  const auto drag = cell->AddComponent<UIDragPage>();
+  drag->m_Target = cell->get_transform();
+  Input::Post(TouchEvent{.phase = TouchPhase::Began, .position = camera->WorldToScreenPoint({})});
+  RunFrames();
+  Finger(TouchPhase::Moved, {-80, 30});
+  Finger(TouchPhase::Ended, {-80, 30});
+  EXPECT_NEAR(cell->transform().get_position().x, -80, 0.01);
+  EXPECT_NEAR(cell->transform().get_position().y, 0, 0.01);
 }
 
 }  // namespace
