@@ -4,18 +4,21 @@
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/screen.h"
 #include "platform/engine/scene/time.h"
+#include "script-host/behaviours/message_receivers.h"
 #include "support/resources/test_pack.h"
 #include "support/script/scripted_scene.h"
 #include "ui/common/vexa_tools.h"
 #include "ui/controls/ui_radio_button.h"
 #include "ui/input/ui_camera.h"
 #include "ui/paging/ui_add_page.h"
+#include "ui/paging/ui_drag_object.h"
 #include "ui/paging/ui_drag_page.h"
 #include "ui/paging/ui_drag_refresh.h"
 #include "ui/paging/ui_drag_rotation.h"
 #include "ui/paging/ui_drag_x_page.h"
 #include "ui/paging/ui_page_controller.h"
 #include "ui/panels/ui_panel.h"
+#include "ui/textures/ui_texture.h"
 
 namespace client {
 namespace {
@@ -219,6 +222,52 @@ TEST_F(Paging, ACellDragKeepsToItsAxis) {
   Finger(TouchPhase::Ended, {-80, 30});
   EXPECT_NEAR(cell->transform().get_position().x, -80, 0.01);
   EXPECT_NEAR(cell->transform().get_position().y, 0, 0.01);
+}
+
+TEST_F(Paging, AScrolledListRunsOnAndStaysWithinItsPanel) {
+  vm.Publish<UIDragObject>();
+  vm.Run("News = class('Scroll_OnDragEnd')");
+  const auto news = Author("News", "News");
+  news->get_gameObject()->AddComponent<LuaMessageReceiver>();
+  Wake(news);
+  const auto view = NewObject("View")->AddComponent<UIPanel>();
+  view->set_clipping(UIDrawCall::Clipping::SoftClip);
+  view->set_clipRange({0, 0, 400, 300});
+  const auto content = NewObject("Content", view->get_gameObject());
+  const auto page = NewObject("Text", content)->AddComponent<UITexture>();
+  page->set_pivot(UIWidget::Pivot::Top);
+  page->SetDimesions(400, 900);
+  page->get_transform()->set_localPosition({0, 150, 0});
+  const auto handle = NewObject("Scroll", view->get_gameObject());
+  handle->SetActive(false);
+  handle->transform().set_position({0, 0, -2});
+  handle->AddComponent<BoxCollider>()->set_size({400, 300, 0});
+  const auto scroll = handle->AddComponent<UIDragObject>();
+  scroll->target = content->get_transform();
+  scroll->scale = {0, 1, 0};
+  scroll->restrictWithinPanel = true;
+  scroll->SetDragMsg(news->get_gameObject());
+  Wake(scroll);
+  const auto y = [&] { return content->transform().get_localPosition().y; };
+
+  Finger(TouchPhase::Began, {0, -100});
+  Finger(TouchPhase::Moved, {30, -40});
+  Finger(TouchPhase::Moved, {60, 20});
+  const float let_go = y();
+  EXPECT_NEAR(let_go, 120, 1);
+  EXPECT_FLOAT_EQ(content->transform().get_localPosition().x, 0);
+  Finger(TouchPhase::Ended, {60, 20});
+  EXPECT_EQ(TakeCalls(), "Scroll_OnDragEnd(self,@Scroll)");
+  RunFor(2);
+  EXPECT_GT(y(), let_go + 50) << "its momentum carries it on";
+  EXPECT_LE(y(), 600 + 1) << "but no farther than its end";
+
+  Finger(TouchPhase::Began, {0, 0});
+  Finger(TouchPhase::Moved, {0, -400});
+  Finger(TouchPhase::Moved, {0, -1200});
+  Finger(TouchPhase::Ended, {0, -1200});
+  RunFor(2);
+  EXPECT_NEAR(y(), -1, 0.01) << "pulled past its top, it springs back within the soft edge";
 }
 
 }  // namespace
