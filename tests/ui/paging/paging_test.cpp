@@ -13,10 +13,12 @@
 #include "ui/paging/ui_add_page.h"
 #include "ui/paging/ui_drag_object.h"
 #include "ui/paging/ui_drag_page.h"
+#include "ui/paging/ui_drag_page_ex.h"
 #include "ui/paging/ui_drag_refresh.h"
 #include "ui/paging/ui_drag_rotation.h"
 #include "ui/paging/ui_drag_x_page.h"
 #include "ui/paging/ui_page_controller.h"
+#include "ui/paging/ui_page_controller_ex.h"
 #include "ui/panels/ui_panel.h"
 #include "ui/textures/ui_texture.h"
 
@@ -268,6 +270,48 @@ TEST_F(Paging, AScrolledListRunsOnAndStaysWithinItsPanel) {
   Finger(TouchPhase::Ended, {0, -1200});
   RunFor(2);
   EXPECT_NEAR(y(), -1, 0.01) << "pulled past its top, it springs back within the soft edge";
+}
+
+TEST_F(Paging, AVerticalViewShowsPagesAsTheyComeIntoSightAndSettlesOnOne) {
+  const auto view = NewObject("Feed")->AddComponent<UIPanel>();
+  view->set_clipping(UIDrawCall::Clipping::SoftClip);
+  view->set_clipRange({0, 0, 400, 300});
+  const auto column = NewObject("Column", view->get_gameObject());
+  column->SetActive(false);
+  const auto feed = column->AddComponent<UIPageControllerEx>();
+  feed->ClipPanel = view;
+  feed->bVertical = true;
+  for (int i = 0; i < 4; ++i) {
+    const auto page = NewObject(fmt::format("F{}", i), column);
+    page->transform().set_localPosition({0, -300.0f * i, -2});
+    page->AddComponent<BoxCollider>()->set_size({400, 300, 0});
+    page->AddComponent<UIDragPageEx>();
+    page->SetActive(i == 0);
+    feed->pages.push_back(page);
+  }
+  feed->SetPageInformation(300);
+  column->SetActive(true);
+  RunFrames();
+  const auto active = [&] {
+    std::string shown;
+    for (const auto& page : feed->pages) shown += page->get_activeSelf() ? '1' : '0';
+    return shown;
+  };
+  const auto y = [&] { return column->transform().get_localPosition().y; };
+  EXPECT_EQ(active(), "1000");
+
+  Finger(TouchPhase::Began, {0, 0}, 0.3);
+  for (int i = 1; i <= 8; ++i) Finger(TouchPhase::Moved, {0, 50.0f * i}, 0.3);
+  EXPECT_EQ(active(), "1100") << "the next page comes into sight";
+  Finger(TouchPhase::Ended, {0, 400}, 0.3);
+  EXPECT_EQ(feed->get_CurPage(), 1);
+  RunFor(3);
+  EXPECT_FLOAT_EQ(y(), 300);
+  EXPECT_EQ(active(), "0100");
+
+  feed->SimulatorTurnPageImmediately(3);
+  EXPECT_FLOAT_EQ(y(), 900);
+  EXPECT_EQ(active(), "0001");
 }
 
 }  // namespace
