@@ -84,6 +84,8 @@ void RemoteInput::Plan(std::string_view line) {
   const auto [verb, rest] = SplitWord(line);
   if (verb == "tap") {
     PlanTap(rest);
+  } else if (verb == "press" || verb == "drag" || verb == "lift") {
+    PlanFinger(verb, rest);
   } else if (verb == "key" || verb == "down" || verb == "up") {
     if (verb != "up") steps_.push_back(Posting(KeyEvent{KeyNamed(rest), true}));
     if (verb != "down") steps_.push_back(Posting(KeyEvent{KeyNamed(rest), false}));
@@ -101,9 +103,36 @@ void RemoteInput::Plan(std::string_view line) {
   }
 }
 
-void RemoteInput::PlanTap(std::string_view place) {
+Vector2 RemoteInput::Pixel(std::string_view place) const {
   const auto [x, y] = SplitWord(place);
-  const Vector2 pixel(Fraction(x) * Screen::get_width(), (1 - Fraction(y)) * Screen::get_height());
+  return {Fraction(x) * Screen::get_width(), (1 - Fraction(y)) * Screen::get_height()};
+}
+
+void RemoteInput::PlanFinger(std::string_view verb, std::string_view rest) {
+  const auto [number, place] = SplitWord(rest);
+  const std::optional<double> parsed = base::ParseDouble(number);
+  if (!parsed || *parsed < 0 || *parsed != static_cast<int>(*parsed)) {
+    base::Fail("\"{}\" is no finger's number", number);
+  }
+  const int finger = static_cast<int>(*parsed);
+  const bool is_down = fingers_.contains(finger);
+  if (verb == "press" && is_down) base::Fail("finger {} is already down", finger);
+  if (verb != "press" && !is_down) base::Fail("finger {} is not down", finger);
+
+  TouchEvent touch{.finger = finger};
+  if (verb == "lift") {
+    touch.phase = TouchPhase::Ended;
+    touch.position = fingers_[finger];
+    fingers_.erase(finger);
+  } else {
+    touch.phase = verb == "press" ? TouchPhase::Began : TouchPhase::Moved;
+    touch.position = fingers_[finger] = Pixel(place);
+  }
+  steps_.push_back(Posting(touch));
+}
+
+void RemoteInput::PlanTap(std::string_view place) {
+  const Vector2 pixel = Pixel(place);
   for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
     steps_.push_back(Posting(TouchEvent{.phase = phase, .position = pixel}));
   }

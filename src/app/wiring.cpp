@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "animation/looks/material_parameter.h"
 #include "battle/scripting/lua_avatar_factory.h"
+#include "battle/scripting/lua_cam_ctr.h"
 #include "bindings/fast/custom_raw_func_dic.h"
 #include "bindings/registry/lua_wrappers_register_to_lua.h"
 #include "network/battle/game_control.h"
@@ -15,6 +17,7 @@
 #include "resources/loader/res_loader.h"
 #include "resources/log/qv_debug.h"
 #include "resources/movies/movie_cache.h"
+#include "resources/pool/obj_cache_mgr.h"
 #include "resources/scenes/scene_loader.h"
 #include "resources/scripting/lua_db_table.h"
 #include "resources/scripting/lua_debug.h"
@@ -74,6 +77,7 @@ void WireGameLibraries() {
       &LuaDateTime::RegisterToLua,
       &LuaUtil::RegisterToLua,
       &LuaClassFactory::RegisterToLua,
+      &LuaCamCtr::RegisterToLua,
       &LuaTransform::RegisterToLua,
       &LuaSec::RegisterToLua,
       &LuaCompressAPI::RegisterToLua,
@@ -126,6 +130,14 @@ void WireSound() {
   VEXATools::sound_volume = [] { return AudioManager::Instance().get_AudioVolume(); };
 }
 
+/// No look's record of a material outlives the battle that destroyed it.
+void WireLooks() {
+  ObjCacheMgr::on_clear().Add([] {
+    PropertyParameterColor::dictColor.clear();
+    MaterialParameter::ForgetKeywordHolders();
+  });
+}
+
 void WireStatisticsLabel() {
   using namespace OrvanEngine;
   GameControl::label_service.make = [](const std::string& path, float z) -> Handle<Component> {
@@ -157,6 +169,7 @@ void WireSubsystems() {
   WireStatisticsLabel();
   WireSound();
   WireSdk();
+  WireLooks();
 }
 
 }  // namespace client

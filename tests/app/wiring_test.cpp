@@ -40,9 +40,9 @@ TEST(Wiring, PublishesTheGameLibrariesInTheScriptsOrder) {
   }
   EXPECT_THAT(published, testing::ElementsAre(
                              "LuaNetwork", "HostVector3", "LuaQuaternion", "LuaColor", "LuaNTools",
-                             "LuaLong", "LuaDateTime", "LuaUtil", "LuaClassFactory", "LuaTransform",
-                             "LuaSec", "LuaCompressAPI", "LuaAvatarFactory", "LuaRecordFile",
-                             "LuaRecordReader", "LuaQVMoviePlayerTool"));
+                             "LuaLong", "LuaDateTime", "LuaUtil", "LuaClassFactory", "LuaCamCtr",
+                             "LuaTransform", "LuaSec", "LuaCompressAPI", "LuaAvatarFactory",
+                             "LuaRecordFile", "LuaRecordReader", "LuaQVMoviePlayerTool"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "battle/camera/fov_control.h"
 #include "battle/camera/shake_view_control.h"
+#include "battle/scripting/lua_cam_ctr.h"
 #include "support/battle/battle_test.h"
 
 namespace client {
@@ -112,6 +113,21 @@ TEST_F(CameraControlTest, TheFieldOfViewStopsAFrameShortOfItsEnd) {
   FovControl::Add(lens->get_gameObject())->Change(40, 60, 1);
   RunFrames(8, 0.3);
   EXPECT_NEAR(lens->get_fieldOfView(), 58, 1e-3);
+}
+
+TEST_F(CameraControlTest, TheScriptLibraryConvertsVectorsAndRefusesAnythingElse) {
+  LuaCamCtr::RegisterToLua(vm.lua());
+  camera->UICam = NewObject("Interface")->AddComponent<Camera>();
+  vm.Run("hero:SetPositionImmi(2, 1)");
+  RunFrames();
+  vm.Run("flat = LuaCamCtr.WorldToScreenPosWTP(Vector3.get_zero())");
+  EXPECT_THAT(vm.Eval<Vector3>("flat"), IsNear(camera->WorldToScreenPosWTP({})));
+  EXPECT_THAT(vm.Eval<Vector3>("LuaCamCtr.WorldToScreenPos(Vector3.get_one())"),
+              IsNear(camera->WorldToScreenPos({1, 1})));
+  EXPECT_THAT(vm.ErrorOf("LuaCamCtr.WorldToScreenPos(3)"), testing::HasSubstr("expected a vector"));
+  GameObject::DestroyImmediate(camera->get_gameObject());
+  EXPECT_THAT(vm.ErrorOf("LuaCamCtr.WorldToScreenPos(Vector3.get_one())"),
+              testing::HasSubstr("no battle camera"));
 }
 
 }  // namespace

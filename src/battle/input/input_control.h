@@ -36,6 +36,7 @@ class InputControl : public HostObject {
 
  protected:
   bool is_enabled() const { return mEnable; }
+  const LuaRef& script_object() const { return ObjRef; }
 
  private:
   void AddSkill(const SkillData& skill);

@@ -1,6 +1,7 @@
 #include "battle/scripting/lua_avatar_factory.h"
 
 #include "avatars/avatar/avatar_control.h"
+#include "battle/input/joystick_input.h"
 #include "battle/input/keyboard_input.h"
 #include "resources/pool/obj_cache_mgr.h"
 #include "script-host/vm/lua_wrapper.h"
@@ -26,12 +27,19 @@ Ref<KeyboardInput> GetKeyboardInput(LuaRef input_object) {
   return source;
 }
 
+Ref<JoystickInput> GetJoystickInput(LuaRef input_object) {
+  const auto source = MakeRef<JoystickInput>();
+  source->Attach(std::move(input_object));
+  return source;
+}
+
 }  // namespace
 
 void LuaAvatarFactory::RegisterToLua(LuaState lua) {
   LuaWrapper::RegisterToLua(lua, "LuaAvatarFactory",
                             {
                                 {"GetAvatarCtr", Entry<&GetAvatarCtr>},
+                                {"GetJoystickInput", EntryFromTop<&GetJoystickInput>},
                                 {"GetKeyboardInput", EntryFromTop<&GetKeyboardInput>},
                             });
 }

@@ -8,7 +8,8 @@ namespace client {
 ///
 ///   GetAvatarCtr(unit)       the avatar in unit.Avatar_Control, or else a new one, which is listed
 ///                            for the per-frame step but not stored in the table
-///   GetKeyboardInput(input)  a new source that hands its commands to the table
+///   GetJoystickInput(input)  a new touch source that hands its commands to the table
+///   GetKeyboardInput(input)  a new keyboard source that does the same
 class LuaAvatarFactory {
  public:
   static void RegisterToLua(LuaState lua);

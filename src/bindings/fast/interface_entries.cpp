@@ -1,3 +1,6 @@
+#include "animation/looks/dissolve_tween.h"
+#include "animation/render-helpers/circle_render.h"
+#include "animation/scene-decoration/flower_control.h"
 #include "bindings/fast/custom_raw_func_dic.h"
 #include "ui/controls/ui_slider.h"
 #include "ui/particles/ui_particle.h"
@@ -5,6 +8,7 @@
 #include "ui/sprites/ui_filled_sprite.h"
 #include "ui/sprites/ui_sliced_sprite.h"
 #include "ui/sprites/ui_tiled_sprite.h"
+#include "ui/text/ui_color_label.h"
 #include "ui/text/ui_label.h"
 #include "ui/textures/ui_texture.h"
 #include "ui/tweens/color_tweens.h"
@@ -48,8 +52,8 @@ void AddWidgetEntries(FastBindings& table) {
   using Label = UILabel;
   using Picture = UITexture;
 
-  Add<Widget, Sprite, Sliced, Tiled, Filled, UIColorSprite, UISprite2color, Label, Picture,
-      UIParticle>(table, "MarkAsChanged", Entry<&Widget::MarkAsChanged>);
+  Add<Widget, Sprite, Sliced, Tiled, Filled, UIColorSprite, UISprite2color, Label, UIColorLabel,
+      Picture, UIParticle>(table, "MarkAsChanged", Entry<&Widget::MarkAsChanged>);
   Add<Widget, Sprite>(table, "set_Scale", Entry<&Widget::set_Scale>);
   Add<Sliced>(table, "set_Scale", Entry<&SSpriteSetScaleValue>);
   Add<Widget, Sprite, Sliced, Filled, Label>(table, "set_color", Entry<&Widget::set_color>);
@@ -80,11 +84,20 @@ void AddTweenEntries(FastBindings& table) {
   Add<TweenNumRoll>(table, "SetDuration", Entry<&TweenNumRoll::SetDuration>);
 }
 
+void AddLookEntries(FastBindings& table) {
+  Add<CircleRender>(table, "SetTexture", Entry<&CircleRender::SetTexture>);
+  Add<CircleRender>(table, "SetPercent", Entry<&CircleRender::SetPercent>);
+  Add<DissolveTween>(table, "SetTexture", Entry<&DissolveTween::SetTexture>);
+  Add<DissolveTween>(table, "StartDissolve", Entry<&DissolveTween::StartDissolve>);
+  Add<FlowerControl>(table, "AlphaTween", Entry<&FlowerControl::AlphaTween>);
+}
+
 }  // namespace
 
 void AddInterfaceEntries(FastBindings& table) {
   AddWidgetEntries(table);
   AddTweenEntries(table);
+  AddLookEntries(table);
 }
 
 }  // namespace client

@@ -105,7 +105,83 @@ std::string Sound(float seconds) {
   return {file.begin(), file.end()};
 }
 
+constexpr const char* kStick = R"({
+  "name": "Stick", "tag": "Joystick", "position": [-400, -150, 0],
+  "components": [
+    {"class": "BoxCollider", "size": [400, 400, 0]},
+    {"class": "Joystick", "bg": "./Bg", "thumb": "./Bg/Thumb", "arrowTrans": "./Bg/Arrow"}
+  ],
+  "children": [{"name": "Bg", "components": [{"class": "UISprite"}], "children": [
+    {"name": "Thumb", "components": [{"class": "UISprite"}]},
+    {"name": "Arrow"}]}]
+})";
+
+std::string Button(bool common) {
+  return fmt::format(R"({{
+    "name": "Button", "tag": "Joystick",
+    "components": [
+      {{"class": "BoxCollider", "size": [100, 100, 0]}},
+      {{"class": "SkillBtn", "bg": "./Bg", "thumb": "./Bg/Thumb", "PressShow": "./Press",
+       "DisableSpr": "./Disabled", "IsCommonAttackSkill": {}}}
+    ],
+    "children": [
+      {{"name": "Bg", "components": [{{"class": "UISprite"}}], "children": [
+        {{"name": "Thumb", "components": [{{"class": "UISprite"}}]}}]}},
+      {{"name": "Press"}}, {{"name": "Disabled"}}
+    ]
+  }})",
+                     common);
+}
+
+constexpr const char* kControls = R"({
+  "name": "Controls",
+  "components": [
+    {"class": "UIPanel"},
+    {"class": "JoystickCtr", "DirectionJoyStick": "./Stick", "SkillBtnParent": "./Buttons",
+     "SkillBtnList": [null, null, null, null, null, null], "HeroIconBtnList": [null], "CancleBtn": "./Cancel"}
+  ],
+  "children": [
+    {"template": "Battle/Stick.prefab"},
+    {"name": "Buttons", "position": [500, -250, 0]},
+    {"name": "Cancel", "position": [200, 250, 0], "components": [
+      {"class": "BoxCollider", "size": [100, 100, 0]},
+      {"class": "CancleSkillBtn", "MyCollider": "."}]}
+  ]
+})";
+
+constexpr const char* kPortrait = R"({
+  "name": "Portrait", "tag": "Joystick",
+  "components": [{"class": "BoxCollider", "size": [60, 60, 0]},
+                 {"class": "HeroIconBtn", "MyCollider": ".", "heroIconFrame": "./Frame"}],
+  "children": [{"name": "Frame"}]
+})";
+
+constexpr const char* kDirFilter = R"({
+  "name": "DirSkillFilter",
+  "components": [{"class": "DirSkillFilter", "FrontSpr": "./Front"}],
+  "children": [{"name": "Front", "components": [{"class": "CollectionSprite"}]}]
+})";
+
+constexpr const char* kMoveDirTip = R"({
+  "name": "MoveDirTip",
+  "components": [{"class": "MoveDirTip", "DirNode": "./Node", "DirSprTran": "./Node/Arrow"}],
+  "children": [{"name": "Node", "children": [{"name": "Arrow"}]}]
+})";
+
 }  // namespace
+
+Sources ControlSources() {
+  return {
+      {"Battle/Stick.prefab.json", kStick},
+      {"Battle/Controls.prefab.json", kControls},
+      {"UI/Prefab/Joystick/CommonSkillBtn.prefab.json", Button(true)},
+      {"UI/Prefab/Joystick/ItemSkillBtn.prefab.json", Button(false)},
+      {"UI/Prefab/Joystick/SkillBtn.prefab.json", Button(false)},
+      {"UI/Prefab/Joystick/HeroIconBtn.prefab.json", kPortrait},
+      {"Scene/SkillFilter/DirSkillFilter.prefab.json", kDirFilter},
+      {"Scene/SkillFilter/MoveDirTip.prefab.json", kMoveDirTip},
+  };
+}
 
 Sources BattleSources() {
   const std::string unturned = "0, 0, 0, 1";

@@ -24,4 +24,12 @@ namespace test {
 ///   Dead:   by the trigger "die", and then Recycle
 Sources BattleSources();
 
+/// The battle screen's touch controls, in interface units of one pixel about the screen's middle:
+///
+///   Battle/Controls  a hub with six buttons and one portrait; its stick at (-400, -150), 400 wide;
+///                    its buttons below (500, -250); a cancel zone of 100 x 100 at (200, 250)
+///   UI/Prefab/Joystick/CommonSkillBtn, ItemSkillBtn, SkillBtn, HeroIconBtn   100 and 60 wide
+///   Scene/SkillFilter/DirSkillFilter, MoveDirTip
+Sources ControlSources();
+
 }  // namespace test

@@ -4,6 +4,7 @@
 #include "platform/engine/input/input.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/screen.h"
+#include "platform/engine/scene/frame_loop.h"
 #include "platform/engine/scene/time.h"
 #include "script-host/behaviours/lua_message.h"
 #include "script-host/behaviours/message_receivers.h"
@@ -80,7 +81,10 @@ class Choices : public test::ScriptedScene {
     RunFrames();
   }
 
-  ~Choices() override { UIFont::CreateInstance()->set_TrueTypeFont(nullptr); }
+  ~Choices() override {
+    FrameLoop::Shutdown();  // Its labels would look for the default font, which is not there.
+    UIFont::CreateInstance()->set_TrueTypeFont(nullptr);
+  }
 
   void Finger(TouchPhase phase, Vector2 at) {
     Input::Post(TouchEvent{.phase = phase, .position = camera->WorldToScreenPoint(at)});

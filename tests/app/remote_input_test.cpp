@@ -1,0 +1,62 @@
+#include "app/remote_input.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/engine/input/input.h"
+#include "platform/engine/render/screen.h"
+#include "platform/engine/scene/frame_loop.h"
+#include "platform/engine/window/window.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
+
+namespace client {
+namespace {
+
+using namespace OrvanEngine;
+using testing::ElementsAre;
+
+/// Where each finger is in this frame, and how it is going: "1 began 320,180".
+std::vector<std::string> Fingers() {
+  std::vector<std::string> fingers;
+  for (const Touch& touch : Input::get_touches()) {
+    fingers.push_back(fmt::format("{} {} {},{}", touch.fingerId, static_cast<int>(touch.phase),
+                                  touch.position.x, touch.position.y));
+  }
+  return fingers;
+}
+
+TEST(RemoteInput, PressesDragsAndLiftsNumberedFingersAFrameEach) {
+  test::LogCapture log;
+  const test::TempFolder folder;
+  Window window({.width = 200, .height = 100, .headless = true});
+  RemoteInput input(folder.Write("input", R"(press 1 0.5 0.5
+press 2 0.25 1
+drag 1 1 0
+drag 3 0 0
+lift 1
+press 2 0 0
+lift 2
+lift x
+)"),
+                    window);
+  std::vector<std::vector<std::string>> frames;
+  for (int frame = 0; frame < 8; ++frame) {  // A bad line takes its frame, and does nothing.
+    input.Step();
+    window.RunFrame();
+    frames.push_back(Fingers());
+  }
+  const auto finger = [](int number, TouchPhase phase, const char* place) {
+    return testing::Contains(fmt::format("{} {} {}", number, static_cast<int>(phase), place));
+  };
+  EXPECT_THAT(frames[0], ElementsAre(fmt::format("1 {} 100,50", int(TouchPhase::Began))));
+  EXPECT_THAT(frames[1], finger(2, TouchPhase::Began, "50,0"));
+  EXPECT_THAT(frames[2], finger(1, TouchPhase::Moved, "200,100"));
+  EXPECT_THAT(frames[4], finger(1, TouchPhase::Ended, "200,100"));
+  EXPECT_THAT(frames[6], finger(2, TouchPhase::Ended, "50,0"));
+  EXPECT_THAT(log.TakeErrors(),
+              ElementsAre("--input: finger 3 is not down", "--input: finger 2 is already down",
+                          "--input: \"x\" is no finger's number"));
+}
+
+}  // namespace
+}  // namespace client
