@@ -312,6 +312,14 @@ TEST_F(Paging, AVerticalViewShowsPagesAsTheyComeIntoSightAndSettlesOnOne) {
   feed->SimulatorTurnPageImmediately(3);
   EXPECT_FLOAT_EQ(y(), 900);
   EXPECT_EQ(active(), "0001");
+
+  vm.Publish<UIAddPage, UIPageControllerEx, GameObject>();
+  vm.SetGlobal("feed", feed);
+  vm.SetGlobal("page", feed->pages[0]);
+  vm.Run("UIAddPage.AddOnePageEx(feed, page)");
+  ASSERT_EQ(feed->GetPagesCount(), 5);
+  EXPECT_FLOAT_EQ(feed->pages[4]->transform().get_localPosition().y, -1200) << "a clip's height on";
+  EXPECT_EQ(feed->pages[4]->GetComponent<UIDragPageEx>()->pageCount, 5);
 }
 
 }  // namespace
