@@ -81,7 +81,32 @@ void UIDragPageEx::OnPress(bool pressed) {
   if (std::exchange(mPressed, false)) Release();
 }
 
+void UIDragPageEx::SetPageX(int index, float x) {
+  const auto& pages = mPageContro->GetAllPages();
+  if (pages.empty() || index < 0 || index >= static_cast<int>(pages.size())) return;
+  if (!pages[index] || !pages[0]) return;
+  const Vector3 beside = pages[0]->transform().get_localPosition();
+  pages[index]->transform().set_localPosition({x, beside.y, beside.z});
+}
+
+void UIDragPageEx::PlaceWrapPages() {
+  SetPageX(0, 0);
+  SetPageX(pageCount - 1, static_cast<float>(pageXLength * (pageCount - 1)));
+}
+
+void UIDragPageEx::Update() {
+  // One page of the view is enough to keep the wrap pages in place.
+  if (!Loops() || mPageIndex != 0 || !CanTurn()) return;
+  PlaceWrapPages();
+  const float x = Coordinate(), length = static_cast<float>(pageXLength);
+  if (x > 0 && x < length) SetPageX(pageCount - 1, -length);
+  if (x <= -length * static_cast<float>(pageCount - 1)) {
+    SetPageX(0, length * static_cast<float>(pageCount));
+  }
+}
+
 void UIDragPageEx::Press() {
+  if (Loops()) PlaceWrapPages();
   Stop();
   const std::optional<DragPlane> plane = CameraFacingPlane(UICamera::lastHit.point);
   if (!plane) return;
@@ -114,6 +139,7 @@ void UIDragPageEx::OnDrag(Vector2) {
 }
 
 void UIDragPageEx::Release() {
+  if (Loops()) PlaceWrapPages();
   const float at = Coordinate();
   const float speed =
       FlingSpeed(at - mPressCoordinate, Time::get_timeSinceLevelLoad() - mPressTime);
@@ -131,9 +157,21 @@ void UIDragPageEx::Release() {
   if (past_last) {
     page = last;
     destination = last_edge;
+    if (Loops() && fast) {
+      SetCoordinate(at + length * static_cast<float>(last) + startPos + length);
+      SetPageX(last, -length);
+      page = 0;
+      destination = startPos;
+    }
   } else if (past_first) {
     page = 0;
     destination = next_edge;
+    if (Loops() && fast) {
+      SetCoordinate(at + (startPos - length * static_cast<float>(last)) - length);
+      SetPageX(0, length * static_cast<float>(pageCount));
+      page = last;
+      destination = last_edge;
+    }
   } else {
     float g = bVertical ? (startPos - at) / length : (at - startPos) / length;
     if (fast) {

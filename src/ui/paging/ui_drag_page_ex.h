@@ -13,14 +13,15 @@ class UIPageControllerEx;
 /// the neighbouring pages as they come into view, and at the release springs it to a whole page as
 /// UIDragXPage does: the nearest one, or after a fling of more than 200 units a second the next one
 /// in its direction. Page p stands at x = `startPos` - p * `pageXLength`, or at y = p *
-/// `pageYLength` - `startPos` when vertical. Endless paging is not offered here.
+/// `pageYLength` - `startPos` when vertical. With `mLoop` horizontal paging is endless, as with
+/// UIDragXPage; vertical paging is not.
 class UIDragPageEx : public OrvanEngine::ScriptComponent {
  public:
   float startPos = 0;
   int pageXLength = 0;
   int pageYLength = 0;
   int pageCount = 0;
-  bool mLoop = false;  ///< Kept for templates; this drag does not wrap.
+  bool mLoop = false;  ///< Endless, when horizontal.
   Handle<UIPageControllerEx> mPageContro;
   OrvanEngine::Vector3 scale = OrvanEngine::Vector3::get_one();
   bool bVertical = false;
@@ -41,6 +42,7 @@ class UIDragPageEx : public OrvanEngine::ScriptComponent {
 
  protected:
   void OnDestroy() override { ClearListen(); }
+  void Update() override;
 
  private:
   SK_HANDLER void OnPress(bool pressed);
@@ -58,6 +60,10 @@ class UIDragPageEx : public OrvanEngine::ScriptComponent {
   void Press();
   void Release();
   void MoveTo(float destination);
+  bool Loops() const { return mLoop && !bVertical; }
+  /// Puts page 0 and the last page back beside the others.
+  void PlaceWrapPages();
+  void SetPageX(int index, float x);
 
   int mPageIndex = -1;  // -1 until it first hears of its controller.
   Delegate<void(int)> DragToPage;

@@ -132,6 +132,21 @@ TEST_F(Paging, ADotTurnsToItsPageAndAFlingInAStillGameIsNoFling) {
   EXPECT_EQ(controller->page, 5) << "no time passed, so it springs back";
 }
 
+TEST_F(Paging, EndlessPagingWrapsFromTheFirstPageToTheLast) {
+  GameObject::Find("Handle")->GetComponent<UIDragXPage>()->set_Loop(true);
+  RunFrames();
+  Drag(0, 100, 2, kFrameSeconds);
+  EXPECT_EQ(controller->page, 5);
+  EXPECT_FLOAT_EQ(controller->pages[0]->transform().get_localPosition().x, 3000)
+      << "after the last";
+  RunFor(3);
+  EXPECT_FLOAT_EQ(X(), -2500);
+
+  Drag(0, 300, 10, 0.2);
+  RunFor(3);
+  EXPECT_EQ(controller->page, 4) << "slowly, back a page";
+}
+
 TEST_F(Paging, ScriptsAddPagesAndButtonsInACentredRow) {
   vm.Publish<UIAddPage, UIPageController, GameObject>();
   const auto empty = NewObject("Shelf");
@@ -320,6 +335,32 @@ TEST_F(Paging, AVerticalViewShowsPagesAsTheyComeIntoSightAndSettlesOnOne) {
   ASSERT_EQ(feed->GetPagesCount(), 5);
   EXPECT_FLOAT_EQ(feed->pages[4]->transform().get_localPosition().y, -1200) << "a clip's height on";
   EXPECT_EQ(feed->pages[4]->GetComponent<UIDragPageEx>()->pageCount, 5);
+}
+
+TEST_F(Paging, AnEndlessRowOfPagesWrapsFromTheFirstToTheLast) {
+  const auto view = NewObject("Shelf")->AddComponent<UIPanel>();
+  view->set_clipping(UIDrawCall::Clipping::SoftClip);
+  view->set_clipRange({0, 0, 400, 300});
+  const auto row = NewObject("Row", view->get_gameObject());
+  row->SetActive(false);
+  const auto shelf = row->AddComponent<UIPageControllerEx>();
+  shelf->ClipPanel = view;
+  for (int i = 0; i < 3; ++i) {
+    const auto page = NewObject(fmt::format("S{}", i), row);
+    page->transform().set_localPosition({400.0f * i, 0, -2});
+    page->AddComponent<BoxCollider>()->set_size({400, 300, 0});
+    page->AddComponent<UIDragPageEx>()->mLoop = true;
+    shelf->pages.push_back(page);
+  }
+  shelf->SetPageInformation(400);
+  row->SetActive(true);
+  RunFrames();
+
+  Drag(0, 100, 2, kFrameSeconds);
+  EXPECT_EQ(shelf->get_CurPage(), 2) << "a fling past the first page";
+  EXPECT_FLOAT_EQ(shelf->pages[0]->transform().get_localPosition().x, 1200);
+  RunFor(3);
+  EXPECT_FLOAT_EQ(row->transform().get_localPosition().x, -800);
 }
 
 }  // namespace
