@@ -3,6 +3,7 @@ LobbyHero = {}  -- A row of the hero list; its table holds the row's name label.
 
 local Battle = require "Battle.Battle"
 local Heroes = require "Heroes"
+local Screens = require "UI.Screens"
 local Session = require "Net.Session"
 
 local KNIGHT = 1
@@ -36,6 +37,8 @@ function Lobby:ShowHeroLive()
                                                PORTRAIT_HALF_HEIGHT, PORTRAIT_PIXELS, PORTRAIT_PIXELS)
   camera:set_cullingMask(SCENE_LAYER_ONLY)
 end
+
+function Lobby:Settings_OnClick() Screens.Add("Settings") end
 
 function Lobby:Fight_OnClick()
   RtMgr.get_Instance():Clear()

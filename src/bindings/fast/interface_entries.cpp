@@ -8,6 +8,7 @@
 #include "ui/sprites/ui_filled_sprite.h"
 #include "ui/sprites/ui_sliced_sprite.h"
 #include "ui/sprites/ui_tiled_sprite.h"
+#include "ui/text/ui_color_label.h"
 #include "ui/text/ui_label.h"
 #include "ui/textures/ui_texture.h"
 #include "ui/tweens/color_tweens.h"
@@ -51,8 +52,8 @@ void AddWidgetEntries(FastBindings& table) {
   using Label = UILabel;
   using Picture = UITexture;
 
-  Add<Widget, Sprite, Sliced, Tiled, Filled, UIColorSprite, UISprite2color, Label, Picture,
-      UIParticle>(table, "MarkAsChanged", Entry<&Widget::MarkAsChanged>);
+  Add<Widget, Sprite, Sliced, Tiled, Filled, UIColorSprite, UISprite2color, Label, UIColorLabel,
+      Picture, UIParticle>(table, "MarkAsChanged", Entry<&Widget::MarkAsChanged>);
   Add<Widget, Sprite>(table, "set_Scale", Entry<&Widget::set_Scale>);
   Add<Sliced>(table, "set_Scale", Entry<&SSpriteSetScaleValue>);
   Add<Widget, Sprite, Sliced, Filled, Label>(table, "set_color", Entry<&Widget::set_color>);

@@ -3,6 +3,8 @@
 #include "ui/common/vexa_tools.h"
 #include "ui/paging/ui_drag_x_page.h"
 #include "ui/paging/ui_page_controller.h"
+#include "ui/paging/ui_page_controller_ex.h"
+#include "ui/panels/ui_panel.h"
 
 namespace client {
 
@@ -100,6 +102,42 @@ Handle<GameObject> UIAddPage::AddOnePage2(Handle<UIPageController> controller,
   LastFix1(*controller, pageSize);
   LastFix2_Left(*controller, space);
   controller->LeavePage();
+  return page;
+}
+
+int UIAddPage::ClipPageSize(const UIPageControllerEx& controller) {
+  if (!controller.ClipPanel) return 0;
+  const Vector4 clip = controller.ClipPanel->get_clipRange();
+  return static_cast<int>(controller.bVertical ? clip.w : clip.z);
+}
+
+Handle<GameObject> UIAddPage::AddPageExStep1(UIPageControllerEx& controller,
+                                             Handle<GameObject> pageTemplate) {
+  return AddPageExStep1(controller, pageTemplate, ClipPageSize(controller));
+}
+
+Handle<GameObject> UIAddPage::AddPageExStep1(UIPageControllerEx& controller,
+                                             Handle<GameObject> pageTemplate, int pageSize) {
+  const Handle<GameObject> page = VEXATools::AddChild(controller.get_gameObject(), pageTemplate);
+  if (!page) return nullptr;
+  const float along = static_cast<float>(pageSize) * static_cast<float>(controller.GetPagesCount());
+  page->transform().set_localPosition(controller.bVertical ? Vector3(0, -along, 0)
+                                                           : Vector3(along, 0, 0));
+  controller.pages = Append(controller.pages, page);
+  return page;
+}
+
+Handle<GameObject> UIAddPage::AddOnePageEx(Handle<UIPageControllerEx> controller,
+                                           Handle<GameObject> pageTemplate) {
+  if (!controller) return nullptr;
+  return AddOnePageEx(controller, pageTemplate, ClipPageSize(*controller));
+}
+
+Handle<GameObject> UIAddPage::AddOnePageEx(Handle<UIPageControllerEx> controller,
+                                           Handle<GameObject> pageTemplate, int pageSize) {
+  if (!controller) return nullptr;
+  const Handle<GameObject> page = AddPageExStep1(*controller, pageTemplate, pageSize);
+  controller->SetPageInformation(pageSize);
   return page;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/engine/input/input.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/screen.h"
+#include "platform/engine/scene/frame_loop.h"
 #include "platform/engine/scene/time.h"
 #include "script-host/behaviours/lua_message.h"
 #include "script-host/behaviours/message_receivers.h"
@@ -81,8 +82,7 @@ class Choices : public test::ScriptedScene {
   }
 
   ~Choices() override {
-    // Labels still shown when the font goes would ask for the default one, which the pack lacks.
-    Object::DestroyImmediate(screen);
+    FrameLoop::Shutdown();  // Its labels would look for the default font, which is not there.
     UIFont::CreateInstance()->set_TrueTypeFont(nullptr);
   }
 

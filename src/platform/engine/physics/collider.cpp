@@ -5,6 +5,8 @@
 
 #include "base/immortal.h"
 #include "platform/engine/physics/slab_clipper.h"
+#include "platform/engine/physics/trigger_contacts.h"
+#include "platform/engine/scene/frame_loop.h"
 #include "platform/engine/scene/transform.h"
 
 namespace OrvanEngine {
@@ -24,7 +26,12 @@ int Collider::layer() const { return owner()->get_layer(); }
 
 std::span<Collider* const> Collider::Active() { return base::Immortal<Registry>().active; }
 
-void Collider::OnEnable() { base::Immortal<Registry>().active.push_back(this); }
+void Collider::OnEnable() {
+  // Triggers are judged once a frame from the first collider on; the hook outlives every scene.
+  [[maybe_unused]] static const bool hooked =
+      (FrameLoop::on_begin().Add(&TriggerContacts::Step), true);
+  base::Immortal<Registry>().active.push_back(this);
+}
 
 void Collider::OnDisable() { std::erase(base::Immortal<Registry>().active, this); }
 

@@ -1,7 +1,9 @@
 #include "platform/engine/physics/physics.h"
 
+#include "platform/engine/physics/contact_probe.h"
 #include "platform/engine/physics/physics_2d.h"
 #include "platform/engine/physics/polygon_collider_2d.h"
+#include "platform/engine/physics/trigger_contacts.h"
 #include "platform/engine/scene/transform.h"
 #include "support/engine/engine_test.h"
 
@@ -128,6 +130,40 @@ TEST_F(PhysicsTest, BoxCastFindsTheGround) {
     EXPECT_THAT(Vector3(hit.normal), IsNear({0, 1, 0}));
     EXPECT_NEAR(hit.point.y, 0, 1e-4);
   }
+}
+
+TEST_F(PhysicsTest, BoxesTellWhenTheyBeginAndCeaseToTouchATrigger) {
+  const auto trigger = Box({0, 0, 0}, {2, 2, 0});
+  trigger->set_isTrigger(true);
+  const auto box = Box({5, 0, 0}, {2, 2, 0});
+  const auto far = Box({9, 0, 0}, {2, 2, 0});
+  for (const auto& each : {trigger, box, far}) {
+    each->get_gameObject()->AddComponent<ContactProbe>();
+  }
+  trigger->get_gameObject()->set_name("t");
+  box->get_gameObject()->set_name("b");
+  far->get_gameObject()->set_name("f");
+  RunFrames();
+  EXPECT_EQ(ContactProbe::TakeJournal(), "");
+
+  box->get_transform()->set_position({1.5f, 0, 0});
+  RunFrames(2);
+  EXPECT_EQ(ContactProbe::TakeJournal(), "t+b b+t") << "once, as it begins";
+  EXPECT_EQ(TriggerContacts::count(), 1);
+
+  far->set_isTrigger(true);
+  far->get_transform()->set_position({3, 0, 0});
+  RunFrames();
+  EXPECT_EQ(ContactProbe::TakeJournal(), "f+b b+f") << "two triggers that touch do not meet twice";
+
+  box->set_enabled(false);
+  RunFrames();
+  EXPECT_EQ(ContactProbe::TakeJournal(), "t-b b-t f-b b-f");
+  Object::DestroyImmediate(far->get_gameObject());
+  box->set_enabled(true);
+  RunFrames(2);
+  EXPECT_EQ(ContactProbe::TakeJournal(), "t+b b+t");
+  EXPECT_EQ(TriggerContacts::count(), 1);
 }
 
 // An L of six corners about a square hole, two units to the right of the origin.
