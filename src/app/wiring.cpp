@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "avatars/avatar/avatar_control.h"
+#include "battle/followers/follow_factory.h"
+#include "battle/followers/follower_launch.h"
 #include "battle/scripting/lua_avatar_factory.h"
 #include "battle/scripting/lua_cam_ctr.h"
 #include "bindings/fast/custom_raw_func_dic.h"
@@ -16,6 +19,7 @@
 #include "resources/loader/res_loader.h"
 #include "resources/log/qv_debug.h"
 #include "resources/movies/movie_cache.h"
+#include "resources/pool/obj_cache_mgr.h"
 #include "resources/scenes/scene_loader.h"
 #include "resources/scripting/lua_db_table.h"
 #include "resources/scripting/lua_debug.h"
@@ -145,6 +149,15 @@ void WireStatisticsLabel() {
   };
 }
 
+void WireFollowers() {
+  AvatarControl::launch_follow = &LaunchFollow;
+  AvatarControl::launch_new_follow = &LaunchNewFollow;
+  ObjCacheMgr::on_clear().Add([] {
+    FollowFactory::Instance().Clear();
+    NewFollowFactory::Instance().Clear();
+  });
+}
+
 }  // namespace
 
 void WireSubsystems() {
@@ -158,6 +171,7 @@ void WireSubsystems() {
   WireDriver();
   WireStatisticsLabel();
   WireSound();
+  WireFollowers();
   WireSdk();
 }
 

@@ -106,6 +106,11 @@ class AvatarControl final : public AnimatedAvatar {
   void InitBulletDir(bool faceMoveDir, Vector2 moveDir);
   void SetBulletFollowDir(bool faceMoveDir, bool horizontalReverse, Vector2 moveDir);
 
+  /// Homing effects that fly from a point to the unit, only while it is in view: one straight at
+  /// it at `speed`, and one that first flies off at random.
+  void SetUpFollow(const std::string& effectPath, float speed, Vector3 pos);
+  void SetUpNewFollow(const std::string& effectPath, Vector2 pos);
+
   /// Grows to `size` times the base size, or to `size` as the new base. A negative one mirrors.
   void ChangeSize(float size, float time, bool changeBase);
   void ResetChangeSize(Vector3 oldBaseSize) { baseSize = oldBaseSize; }
@@ -209,6 +214,12 @@ class AvatarControl final : public AnimatedAvatar {
   void SetAudioListenerFollowMVP(float x, float y, float z);
 
   SK_HOST_SECTION;
+
+  /// The homing effects stand above the avatars; the wiring fills these.
+  using LaunchFollow = Delegate<void(AvatarControl&, const std::string&, float, Vector3)>;
+  using LaunchNewFollow = Delegate<void(AvatarControl&, const std::string&, Vector2)>;
+  static inline LaunchFollow launch_follow;
+  static inline LaunchNewFollow launch_new_follow;
 
   LuaRef ObjRef;
 
