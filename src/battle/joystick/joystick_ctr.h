@@ -40,6 +40,7 @@ class JoystickCtr final : public OrvanEngine::ScriptComponent {
   static constexpr int kSpecialPortraits = 4;
   static constexpr float kNoDelay = 0;
   static constexpr const char* kIndexTooLarge = "技能位置index超过了技能按钮的数量";
+  static constexpr const char* kOffsetIndexTooLarge = "技能位置index超过了技能按钮的数量@offset";
 
   // The nine events, in the order in which the touch source subscribes.
   Event<Vector2, Vector2, int, int> DoCastSkill;  ///< (position, direction, skillId, target)
