@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "avatars/avatar/avatar_control.h"
+#include "battle/effects/unit_motions.h"
 #include "battle/followers/follow_factory.h"
 #include "battle/followers/follower_launch.h"
 #include "battle/scripting/lua_avatar_factory.h"
@@ -152,6 +153,8 @@ void WireStatisticsLabel() {
 void WireFollowers() {
   AvatarControl::launch_follow = &LaunchFollow;
   AvatarControl::launch_new_follow = &LaunchNewFollow;
+  AvatarControl::body_shake = &ShakeBody;
+  AvatarControl::end_move = &PlayEndMove;
   ObjCacheMgr::on_clear().Add([] {
     FollowFactory::Instance().Clear();
     NewFollowFactory::Instance().Clear();

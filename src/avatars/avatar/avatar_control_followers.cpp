@@ -10,4 +10,16 @@ void AvatarControl::SetUpNewFollow(const std::string& effectPath, Vector2 pos) {
   if (isView_ && launch_new_follow) launch_new_follow(*this, effectPath, pos);
 }
 
+void AvatarControl::BodyShake(const std::string& path) {
+  if (body_shake) body_shake(*this, path);
+}
+
+void AvatarControl::PlayEndMove(int pathCount, float _duration, float _rotateSpeed, float topOffset,
+                                float downOffset, float leftOffset, float rightOffset) {
+  if (end_move) {
+    end_move(*this, pathCount, _duration, _rotateSpeed, topOffset, downOffset, leftOffset,
+             rightOffset);
+  }
+}
+
 }  // namespace client

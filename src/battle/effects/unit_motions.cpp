@@ -1,0 +1,24 @@
+#include "battle/effects/unit_motions.h"
+
+#include "avatars/avatar/avatar_control.h"
+#include "battle/effects/body_shake.h"
+#include "battle/effects/npc_rebound.h"
+#include "resources/loader/res_loader.h"
+
+namespace client {
+
+void ShakeBody(AvatarControl& unit, const std::string& path) {
+  const Ref<BodyShakeAsset> asset = ResLoader::Load<BodyShakeAsset>(path);
+  if (!asset || !unit.game_object) return;
+  unit.game_object->GetOrAddComponent<BodyShakeBehavor>()->Shake(asset);
+}
+
+void PlayEndMove(AvatarControl& unit, int pathCount, float duration, float rotateSpeed,
+                 float topOffset, float downOffset, float leftOffset, float rightOffset) {
+  if (!unit.game_object) return;
+  const Handle<NPCRebound> rebound = unit.game_object->GetOrAddComponent<NPCRebound>();
+  rebound->SetAvatarControl(&unit);
+  rebound->Play(pathCount, duration, rotateSpeed, topOffset, downOffset, leftOffset, rightOffset);
+}
+
+}  // namespace client
