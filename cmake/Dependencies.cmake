@@ -1,5 +1,6 @@
 # The libraries that we call, all from the packages of packages.txt. Asio, CLI11, GLM,
-# nlohmann-json and utfcpp are headers on the default path and need no target.
+# nlohmann-json and utfcpp are headers on the default path and need no target. The script VM is
+# built from source, in src/platform/core/lua/vm.
 
 find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
@@ -21,7 +22,6 @@ skirmish_import(gles glesv2)
 skirmish_import(gltf tinygltf)
 skirmish_import(httplib cpp-httplib)
 skirmish_import(isal libisal)
-skirmish_import(lua lua5.1-c++)
 skirmish_import(openal openal)
 skirmish_import(sdl sdl2)
 skirmish_import(sleef sleef)

@@ -118,3 +118,15 @@ function(skirmish_benchmarks name)
   endif()
   add_dependencies(benchmarks ${name}_bench)
 endfunction()
+
+# skirmish_host_tool(<name>)
+#
+# A program that the build runs. A cross build takes the native build's (SKIRMISH_HOST_TOOLS), and
+# then the caller returns without building its own.
+macro(skirmish_host_tool name)
+  if(CMAKE_CROSSCOMPILING)
+    add_executable(${name} IMPORTED GLOBAL)
+    set_target_properties(${name} PROPERTIES IMPORTED_LOCATION ${SKIRMISH_HOST_TOOLS}/${name})
+    return()
+  endif()
+endmacro()

@@ -6,6 +6,7 @@
 #include "app/remote_input.h"
 #include "app/wiring.h"
 #include "base/file.h"
+#include "base/log.h"
 #include "base/scope_exit.h"
 #include "base/settings.h"
 #include "base/worker.h"
@@ -68,6 +69,9 @@ int Run(const Options& options) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);  // What scripts print reaches a pipe line by line.
   base::Settings::Load(assets + "/settings.json");
   base::MakeParentFolders(options.data + "/");
+  if (const int drafts = base::RemoveAbandonedDrafts(options.data)) {
+    base::LogMessage("Removed {} unfinished files that a stopped run left", drafts);
+  }
   Application::SetFolders(options.package, options.data);
 
   const DesktopActivity activity;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "animation/looks/material_parameter.h"
 #include "avatars/avatar/avatar_control.h"
 #include "battle/effects/unit_motions.h"
 #include "battle/followers/follow_factory.h"
@@ -133,6 +134,14 @@ void WireSound() {
   VEXATools::sound_volume = [] { return AudioManager::Instance().get_AudioVolume(); };
 }
 
+/// No look's record of a material outlives the battle that destroyed it.
+void WireLooks() {
+  ObjCacheMgr::on_clear().Add([] {
+    PropertyParameterColor::dictColor.clear();
+    MaterialParameter::ForgetKeywordHolders();
+  });
+}
+
 void WireStatisticsLabel() {
   using namespace OrvanEngine;
   GameControl::label_service.make = [](const std::string& path, float z) -> Handle<Component> {
@@ -176,6 +185,7 @@ void WireSubsystems() {
   WireSound();
   WireFollowers();
   WireSdk();
+  WireLooks();
 }
 
 }  // namespace client

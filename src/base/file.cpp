@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -42,7 +43,43 @@ void ReplaceFile(const std::string& path, FunctionRef<void(File&)> fill) {
   }
 }
 
+/// The process that a draft's name says wrote it, or 0 when the name is no draft's.
+pid_t WriterOfDraft(std::string_view name) {
+  constexpr std::string_view kEnd = ".tmp";
+  if (!name.ends_with(kEnd)) return 0;
+  name.remove_suffix(kEnd.size());
+  const std::size_t dash = name.rfind('-');
+  if (dash == std::string_view::npos) return 0;
+  const std::size_t dot = name.rfind('.', dash);
+  if (dot == std::string_view::npos || dot == 0) return 0;
+  const auto is_number = [](std::string_view digits) {
+    return !digits.empty() && digits.size() < 10 &&
+           std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const std::string_view pid = name.substr(dot + 1, dash - dot - 1);
+  if (!is_number(pid) || !is_number(name.substr(dash + 1))) return 0;
+  return static_cast<pid_t>(std::stol(std::string(pid)));
+}
+
+bool IsRunning(pid_t pid) { return kill(pid, 0) == 0 || errno == EPERM; }
+
 }  // namespace
+
+int RemoveAbandonedDrafts(const std::string& folder) {
+  namespace fs = std::filesystem;
+  int removed = 0;
+  std::error_code error;
+  fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied,
+                                         error);
+  for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+    std::error_code ignored;
+    if (!entry->is_regular_file(ignored)) continue;
+    const pid_t writer = WriterOfDraft(entry->path().filename().native());
+    if (writer <= 0 || writer == getpid() || IsRunning(writer)) continue;
+    if (fs::remove(entry->path(), ignored)) ++removed;
+  }
+  return removed;
+}
 
 File::File(std::string path, Mode mode)
     : path_(std::move(path)), descriptor_(open(path_.c_str(), OpenFlags(mode) | O_CLOEXEC, 0666)) {

@@ -60,6 +60,10 @@ void CopyFileAtomically(
     const std::string& from, const std::string& to,
     FunctionRef<void(float)> progress = [](float) {});
 
+/// Deletes, anywhere under the folder, the drafts of atomic writes ("<path>.<pid>-<n>.tmp") that
+/// no running process owns: those that a killed process left. Returns how many went.
+int RemoveAbandonedDrafts(const std::string& folder);
+
 /// False when there is no such file. Throws Error when there is, and it cannot be deleted.
 bool DeleteFile(const std::string& path);
 

@@ -5,6 +5,7 @@
 #include "bindings/generated/generated_binding.h"
 #include "platform/engine/math/random.h"
 #include "support/battle/battle_test.h"
+#include "support/script/script_vm.h"
 
 namespace client {
 namespace {
@@ -43,19 +44,26 @@ TEST(SimpleAnimatorBinding, PublishesItsNamesInOrder) {
       "set_parameterCount parameterCount get_parameterList set_parameterList parameterList "
       "get_OnStateChangeDelInvoker set_OnStateChangeDelInvoker OnStateChangeDelInvoker "
       "get_OnAnimatorMoveDelInvoker set_OnAnimatorMoveDelInvoker OnAnimatorMoveDelInvoker "
-      "get_OnEventFireInvoker set_OnEventFireInvoker OnEventFireInvoker get_OnClipReachEndInvoker "
-      "set_OnClipReachEndInvoker OnClipReachEndInvoker get_OnExitTimeSatisfiedInvoker "
-      "set_OnExitTimeSatisfiedInvoker OnExitTimeSatisfiedInvoker get_IgnoreCheckInView "
-      "set_IgnoreCheckInView IgnoreCheckInView get_Pause set_Pause add_OnStateChangeDel "
-      "remove_OnStateChangeDel add_OnAnimatorMoveDel remove_OnAnimatorMoveDel add_OnEventFire "
-      "remove_OnEventFire add_OnClipReachEnd remove_OnClipReachEnd add_OnExitTimeSatisfied "
-      "remove_OnExitTimeSatisfied add_OnTransition remove_OnTransition add_OnEndTransition "
-      "remove_OnEndTransition Init LoadAnimationClip set_Speed get_Speed set_CurrStateSpeed "
-      "get_CurrStateSpeed GetState_Instance_String GetState GetState_Instance_Int32 GetState1 "
-      "GetStateByHash ContainStateName SetClipId SetFadeClipId SetTrigger GetBool SetBool "
-      "SetFloat SetInt CheckNeedToChangeState CheckAllBool get_InFadingState get_FadeDuration "
-      "OnEnable OnDisable InLogicState Update SetView SampleOnce EnterState CrossFade ChangeState "
-      "EnterStateByName EnterStateByHash EnterDefaultState GetSimpleState CopyStateMachineState "
+      "get_OnEventFireInvoker set_OnEventFireInvoker OnEventFireInvoker "
+      "get_OnClipReachEndInvoker set_OnClipReachEndInvoker OnClipReachEndInvoker "
+      "get_OnExitTimeSatisfiedInvoker set_OnExitTimeSatisfiedInvoker OnExitTimeSatisfiedInvoker "
+      "get_IgnoreCheckInView set_IgnoreCheckInView IgnoreCheckInView get_Pause set_Pause "
+      "add_OnStateChangeDel remove_OnStateChangeDel add_OnAnimatorMoveDel "
+      "remove_OnAnimatorMoveDel add_OnEventFire remove_OnEventFire add_OnClipReachEnd "
+      "remove_OnClipReachEnd add_OnExitTimeSatisfied remove_OnExitTimeSatisfied "
+      "add_OnTransition remove_OnTransition add_OnEndTransition remove_OnEndTransition Init "
+      "LoadAnimationClip set_Speed get_Speed set_CurrStateSpeed get_CurrStateSpeed "
+      "AddNewState_Instance_SimpleState AddNewState AddNewState_Instance_Vector2 AddNewState1 "
+      "AddNewRandomClipState DeleteState GetState_Instance_String GetState "
+      "GetState_Instance_Int32 GetState1 GetStateByHash ContainStateName ChangeParameterName "
+      "RemoveParameter BuildParameterList GetNewTriggerName GetNewBoolName GetNewFloatName "
+      "GetNewIntName AddBoolParameter RemoveBoolParameter AddTriggerParameter "
+      "RemoveTriggerParameter AddIntParameter RemoveIntParameter AddFloatParameter "
+      "RemoveFloatParameter SetClipId SetFadeClipId SetTrigger GetBool SetBool SetFloat SetInt "
+      "CheckNeedToChangeState CheckAllBool GetParameterIndex get_InFadingState get_FadeDuration "
+      "OnEnable OnDisable InLogicState Update SetView SampleOnce EnterState CrossFade "
+      "ChangeState EnterStateByName EnterStateByHash EnterDefaultState GetSimpleState "
+      "CopyStateMachineState SaveTriggerInfo SaveBoolInfo SaveFloatInfo SaveIntInfo "
       "RemoveAllClip Equals_Instance_Object Equals Equals_Static_Object_Object Equals1 "
       "GetHashCode GetType ToString ReferenceEquals ");
 }
@@ -285,6 +293,25 @@ TEST_F(SimpleAnimatorTest, AHoldAndALongerDurationPutOffTheExit) {
   EXPECT_EQ(Current(), "Held");
   Step(0);
   EXPECT_EQ(Current(), "Next");
+}
+
+TEST_F(SimpleAnimatorTest, AStateEnteredAgainStartsItsEventsAfreshThroughItsHold) {
+  StateData& held = AddState("Held", "Swing");
+  held.pauseDuration = 0.5f;
+  AddEvents(held, {0.55f});
+  AddState("Other");
+  Start();
+  Step(0.5f);
+  EXPECT_THAT(Step(0.1f), ElementsAre("0.55"));
+
+  test::ScriptVm vm;
+  vm.Publish<SimpleAnimator, SimpleState>();
+  vm.SetGlobal("machine", machine);
+  vm.Run("machine:EnterStateByName('Other') machine:Update(0.1) machine:EnterStateByName('Held')");
+  vm.Run("for frame = 1, 3 do machine:Update(0.1) end");
+  EXPECT_THAT(std::exchange(heard, {}), IsEmpty());
+  EXPECT_THAT(Step(0.3f), IsEmpty());
+  EXPECT_THAT(Step(0.3f), ElementsAre("0.55"));
 }
 
 TEST_F(SimpleAnimatorTest, RootMotionMovesTheOwnerButOnlyAlongXDuringAFade) {

@@ -5,6 +5,8 @@
 #include "bindings/registry/lua_wrappers_register_to_lua.h"
 #include "support/engine/engine_test.h"
 #include "support/script/script_vm.h"
+#include "ui/controls/ui_slider.h"
+#include "ui/particles/ui_particle.h"
 
 namespace client {
 namespace {
@@ -63,6 +65,19 @@ TEST_F(FastEntriesTest, AMissingTargetIsReportedWhereTheEntrySaysSoAndElseAnErro
     EXPECT_NE(vm.ErrorOf(call), "") << call;
   }
   EXPECT_EQ(vm.Show("#reports"), "3");
+}
+
+TEST_F(FastEntriesTest, ControlsAndParticleWidgetsTakeTheirInterfaceEntries) {
+  const Handle<GameObject> object = NewObject("Volume");
+  const auto slider = object->AddComponent<UIFilledSlider>();
+  const auto particles = NewObject("Sparks")->AddComponent<UIParticle>();
+  particles->set_mHasInitUVs(true);
+  vm.SetGlobal("slider", slider);
+  vm.SetGlobal("particles", particles);
+  vm.Run("slider:set_sliderValue(0.25) particles:set_depth(4) particles:MarkAsChanged()");
+  EXPECT_FLOAT_EQ(slider->get_sliderValue(), 0.25f);
+  EXPECT_EQ(particles->get_depth(), 4);
+  EXPECT_FALSE(particles->get_mHasInitUVs()) << "the particle widget's own override";
 }
 
 }  // namespace

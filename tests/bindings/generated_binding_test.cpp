@@ -3,9 +3,11 @@
 #include "bindings/gadget.h"
 #include "bindings/registry/lua_wrappers_register_to_lua.h"
 #include "platform/engine/math/color.h"
+#include "script-host/timers/tick_manager.h"
 #include "script-host/vm/register_lua_wrapper.h"
 #include "support/engine/engine_test.h"
 #include "support/script/script_vm.h"
+#include "ui/text/vexa_text.h"
 
 namespace client {
 namespace {
@@ -74,6 +76,27 @@ TEST_F(GeneratedBindingTest, ValuesCrossByTheirDeclaredTypes) {
 
   EXPECT_EQ(vm.Show("Gadget.List()"), "nil");
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("No Class Found")));
+}
+
+TEST_F(GeneratedBindingTest, DelegatesAndCollectionsAreSpelledByTheirOwnNames) {
+  vm.Publish<TimerManager, CTimerEvent, VEXAText, Color>();
+  vm.Run(R"(
+    manager = TimerManager.get_Instance()
+    made = manager:NewEvent_Instance_Single_Single_TimerEventHandle_Boolean(1, 2, nil, false)
+  )");
+  EXPECT_EQ(vm.Show("made:get_TotalTime(), made:get_Interval()"), "2,1");
+  EXPECT_EQ(vm.Show("TimerManager.NewEvent_Instance_Single_Single_Delegate_Boolean"), "nil");
+  EXPECT_EQ(vm.Show("TimerManager.NewEvent_Instance_CTimerEvent ~= nil"), "true");
+
+  constexpr const char* kPrint =
+      "Print_Static_String_Font_Int32_FontStyle_Color_Boolean_TextAlignment_Int32_Boolean_"
+      "BetterList_Vector3__BetterList_Vector2__BetterList_Color__Vector2_Color_Color_Int32_Int32_"
+      "Int32_Int32";
+  EXPECT_EQ(vm.Show(fmt::format("VEXAText.{} ~= nil", kPrint)), "true");
+  EXPECT_EQ(vm.Show("VEXAText.ParseSymbol_Static_String_Int32_BetterList_Color__Boolean ~= nil"),
+            "true");
+  EXPECT_EQ(vm.Show("VEXAText.ParseSymbol_Static_String_Int32_Collection_Boolean"), "nil");
+  EXPECT_EQ(vm.Show("VEXAText.ParseSymbol_Static_String_Int32('[ff0000]', 0)"), "8");
 }
 
 TEST_F(GeneratedBindingTest, AValueUserdataOwnsItsCopy) {

@@ -1,6 +1,9 @@
 #include <algorithm>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "base/file.h"
 #include "platform/engine/render/image.h"
@@ -59,6 +62,28 @@ TEST(CommandLine, BadCommandsAreSkippedAndTheLastFrameIsSaved) {
     EXPECT_THAT(client.log(), HasSubstr(complaint));
   }
   EXPECT_EQ(OrvanEngine::Image::Decode(base::ReadFile(data / "last.png").value()).width, 64);
+}
+
+TEST(CommandLine, AStartRemovesTheDraftsThatAStoppedRunLeft) {
+  const TempFolder data;
+  const pid_t stopped = fork();
+  if (stopped == 0) _exit(0);
+  ASSERT_EQ(waitpid(stopped, nullptr, 0), stopped);
+  const std::string left[] = {
+      data.Write(fmt::format("preferences.{}-0.tmp", stopped), "half"),
+      data.Write(fmt::format("temp/data.{}-12.tmp", stopped), "half a pack"),
+  };
+  const std::string kept[] = {
+      data.Write(fmt::format("preferences.{}-1.tmp", getpid()), "still being written"),
+      data.Write("notes.1-2.txt", "no draft"),
+      data.Write(fmt::format("temp/{}-3.tmp", stopped), "no draft's name"),
+  };
+
+  Process client(Skirmish(data, {"--package", Built("sample/package"), "--frames", "2"}));
+  EXPECT_EQ(client.AwaitExit(), 0);
+  for (const std::string& path : left) EXPECT_FALSE(base::FileExists(path)) << path;
+  for (const std::string& path : kept) EXPECT_TRUE(base::FileExists(path)) << path;
+  EXPECT_THAT(client.log(), HasSubstr("Removed 2 unfinished files"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "crossing.h"
+#include "spelling.h"
 
 namespace typegen {
 namespace {
@@ -131,9 +132,10 @@ class MemberReader {
       return;
     }
     if (NameOf(member) == "New" && clang_CXXMethod_isStatic(member)) {
-      type_.constructors.push_back({"new", PointerTo(member)});
+      type_.constructors.push_back({"new", PointerTo(member), true, DeclaredSpellingsOf(member)});
     } else {
-      type_.methods.push_back({NameOf(member), PointerTo(member), scripted});
+      type_.methods.push_back(
+          {NameOf(member), PointerTo(member), scripted, DeclaredSpellingsOf(member)});
     }
   }
 
@@ -163,7 +165,7 @@ class MemberReader {
         clang_CXXConstructor_isConvertingConstructor(member)) {
       type_.methods.push_back({"op_Implicit", Lambda(parameters, owner_ + "(a)")});
     } else {
-      AddConstructor(parameters);
+      AddConstructor(parameters, DeclaredSpellingsOf(member));
     }
   }
 
@@ -176,10 +178,10 @@ class MemberReader {
     }
   }
 
-  void AddConstructor(std::vector<std::string> parameters) {
+  void AddConstructor(std::vector<std::string> parameters, std::string spellings) {
     parameters.insert(parameters.begin(), owner_);
-    type_.constructors.push_back(
-        {"new", fmt::format("&Construct<{}>", fmt::join(parameters, ", "))});
+    type_.constructors.push_back({"new", fmt::format("&Construct<{}>", fmt::join(parameters, ", ")),
+                                  true, std::move(spellings)});
   }
 
   void ReadConversion(CXCursor member) {

@@ -11,6 +11,7 @@ struct Method {
   std::string name;
   std::string pointer;  ///< A constant expression for the function or member function.
   bool scripted = true;
+  std::string spellings;  ///< See DeclaredSpellingsOf.
 };
 
 struct Field {

@@ -6,8 +6,10 @@ namespace typegen {
 namespace {
 
 std::string Row(const Method& method) {
-  return fmt::format("Method<{}>(\"{}\", {})", method.pointer, method.name,
-                     method.scripted ? "MethodInfo::kScripted" : "0");
+  const std::string spellings =
+      method.spellings.empty() ? "" : fmt::format(", \"{}\"", method.spellings);
+  return fmt::format("Method<{}>(\"{}\", {}{})", method.pointer, method.name,
+                     method.scripted ? "MethodInfo::kScripted" : "0", spellings);
 }
 
 std::string Row(const Field& field) {

@@ -14,6 +14,8 @@ local FRAME_SECONDS = 0.1
 local VIEW_CENTRE_Y, VIEW_WIDTH, VIEW_HEIGHT = 1.2, 26, 13.5
 local REPORTED = { Joins = true, Leaves = true, Runs = true, Stops = true, Swings = true }
 
+local OPENING_SECONDS = 2.5
+
 local current, nextSource
 
 local function RecordPath() return Application.get_persistentDataPath() .. "/last.wqdm" end
@@ -34,7 +36,24 @@ function Battle.Replay()
   Leave("Battle")
 end
 
-function Battle.Quit() Leave("Login2") end
+function Battle.Quit()
+  RenderSettings.set_fog(false)  -- The fog is the scene's, and would outlast the battle.
+  Leave("Login2")
+end
+
+-- The battle opens out of a morning haze, the sunlit meadow glows, and its daisies come out.
+local function OpenTheView()
+  local eye = CameraControl.Instance():get_gameObject()
+  local fog, haze = FogControl.Add(eye), Color.new_Instance_Single_Single_Single_Single(0.86, 0.9, 0.93, 1)
+  fog:ChangeColor(haze, haze, OPENING_SECONDS)
+  fog:ChangeFogRange(Vector2.new(0, 20), Vector2.new(70, 160), OPENING_SECONDS)
+  BloomControl.Add(eye):Change(Vector2.new(1, 0), Vector2.new(0.8, 0.45), OPENING_SECONDS)
+  local flowers = FlowerControl.Create("Props/Flowers", Vector3.get_zero())
+  if flowers then
+    flowers:SetTexture("Props/Disc")
+    flowers:AlphaTween(0, 1, OPENING_SECONDS)
+  end
+end
 
 function Battle.OnEscape()
   if current and current.own and not current.isOver then current.source:Escape() end
@@ -52,6 +71,7 @@ function Battle.OnEnterScene(manager)
   CameraControl.Instance():SetCameraViewRect(Vector2.new(0, VIEW_CENTRE_Y),
                                              Vector2.new(VIEW_WIDTH, VIEW_HEIGHT))
   MusicManager.get_Instance():PlayBackMusic("Music/Battle", true)
+  OpenTheView()
   manager:SetSceneRefToHost(self)
   manager:set_IsFakeCoreUpdate(self.source.Tick ~= nil)
   self.source:Start(self)
@@ -121,6 +141,7 @@ function Battle:Finish()
   result.Title:set_text(("The %s is over"):format(self.source.title))
   result.Score:set_text(("Knock-outs: %d"):format(self.own.score))
   result.State:set_text(self.rules:Describe())
+  result.StateTyping:Reset()
   print(("%s: over; %s"):format(self.source.title, self.rules:Describe()))
 end
 

@@ -5,12 +5,13 @@ UnitView.__index = UnitView
 local DEFAULT_LAYER = 0
 local DEPTH_PER_Y = 5  -- What stands higher on the screen is farther away.
 local PLATE_HEIGHT = 2.4
+local DRAIN_SECONDS = 1.2  -- While the player is down, the battle loses its colour.
 
 local function Play(sound) AudioManager.get_Instance():PlayAudio(sound) end
 
 function UnitView.New(unit, isOwn)
   local model = isOwn and "Units/Knight" or unit.hero.isBot == 1 and "Units/Bandit" or "Units/Rival"
-  local self = setmetatable({ unit = unit }, UnitView)
+  local self = setmetatable({ unit = unit, isOwn = isOwn }, UnitView)
   self.avatar = LuaAvatarFactory.GetAvatarCtr(self)
   self.avatar:InitAvatar(unit.name, model, DEFAULT_LAYER, unit.facing, 0, 1)
   if isOwn then self.avatar:MakeCamFollowU() end
@@ -32,10 +33,17 @@ function UnitView:IsHit()
   Play("Sounds/Hit")
 end
 
-function UnitView:Falls() self.avatar:SetBool("down", true, true) end
+function UnitView:Falls()
+  self.avatar:SetBool("down", true, true)
+  if not self.isOwn then return end
+  local drain = ColorAdjustEffect.Add(CameraControl.Instance():get_gameObject())
+  drain:set_enabled(true)
+  drain:Change(Vector3.get_one(), Vector3.new_Instance_Single_Single_Single(0.85, 1, 0), DRAIN_SECONDS)
+end
 
 function UnitView:Rises()
   self.avatar:SetBool("down", false, true)
+  if self.isOwn then CameraControl.Instance():SetAdjustEffect(false, 1, 1, 1) end
   self.avatar:SetPositionImmi(self.unit.x / 100, self.unit.y / 100)
   self.plate:ShowHealth(1)
 end

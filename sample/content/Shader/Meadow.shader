@@ -4,6 +4,7 @@ property _Field vector 10.9 4.4 0 0  // Half its size.
 
 [common]
 VARYING vec2 v_place;
+VARYING float v_fog;
 
 [pass]
 cull Off
@@ -11,6 +12,7 @@ cull Off
 [vertex]
 void main() {
   v_place = WorldPosition().xy;
+  v_fog = FogAmount(-(u_view * WorldPosition()).z);
   gl_Position = ClipPosition();
 }
 
@@ -27,5 +29,5 @@ void main() {
   float away = distance(v_place, flower) + step(0.3, fract(dice.x * 17.0));
   color = mix(vec3(1.0, 0.98, 0.9), color, smoothstep(0.07, 0.085, away));
   color = mix(vec3(1.0, 0.79, 0.3), color, smoothstep(0.025, 0.04, away));
-  o_color = vec4(color, 1.0);
+  o_color = vec4(mix(color, u_fog_color.rgb, v_fog), 1.0);
 }

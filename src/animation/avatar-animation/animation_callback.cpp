@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "animation/avatar-animation/animated_avatar.h"
+#include "animation/avatar-animation/avatar_material_manager.h"
 #include "animation/state-machine/name_hash.h"
 #include "base/log.h"
+#include "platform/engine/scene/application.h"
 #include "platform/engine/scene/time.h"
 #include "resources/loader/res_loader.h"
 
@@ -45,10 +47,17 @@ void AnimationCallback::OnDestroy() {
 
 void AnimationCallback::Update() {
   if (enableAnimator && animator_) animator_->Update(Time::get_deltaTime());
+  if (materialMgr) materialMgr->DoUpdate();
 }
 
 void AnimationCallback::DoStart() {
-  if (!enableAnimator || !FindAnimation()) return;
+  if (!enableAnimator) return;
+  if (!materialMgr && Application::get_isPlaying()) {
+    materialMgr = std::make_unique<AvatarMaterialManager>(*this);
+    materialMgr->NoRenderNode = NoRenderNode;
+    materialMgr->DoStart();
+  }
+  if (!FindAnimation()) return;
   if (!animator_) {
     if (!stateMachineData && !overrideStateMachineData) {
       return base::LogError("{}'s animation callback DoStart() failed! Need controller!",
@@ -62,6 +71,24 @@ void AnimationCallback::DoStart() {
 
 void AnimationCallback::DoEnd() {
   if (enableAnimator) StopListening();
+  if (materialMgr) materialMgr->ClearState();
+}
+
+void AnimationCallback::ResetState() {
+  EnterDefaultState(0);
+  if (materialMgr) materialMgr->ClearState();
+}
+
+void AnimationCallback::ChangeMaterial(const std::string& path, bool permanent) {
+  if (materialMgr && !path.empty()) materialMgr->ChangeMaterial(path, permanent);
+}
+
+void AnimationCallback::ChangeMaterialBack(const std::string& path) {
+  if (materialMgr && !path.empty()) materialMgr->ChangeMaterialBack(path);
+}
+
+void AnimationCallback::ChangeMaterialBackColor() {
+  if (materialMgr && materialMgr->currState()) materialMgr->currState()->RestoreColor();
 }
 
 bool AnimationCallback::FindAnimation() {

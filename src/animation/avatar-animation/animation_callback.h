@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@ class Renderer;
 namespace client {
 
 class AnimatedAvatar;
+class AvatarMaterialManager;
 class BornAniBehaviour;
 class UIPanel;
 
@@ -57,9 +59,10 @@ class AnimationCallback final : public OrvanEngine::ScriptComponent {
 
   /// Builds the machine unless there is one, listens to it, and puts it in its default state.
   void DoStart();
-  /// Stops listening.
+  /// Stops listening, and takes every material look off.
   void DoEnd();
-  void ResetState() { EnterDefaultState(0); }
+  /// The default state at once, and no material look.
+  void ResetState();
 
   /// Replace the machine. Without a usable asset they log an error and keep the old one.
   void ChangeControllerData(const std::string& path);
@@ -96,6 +99,15 @@ class AnimationCallback final : public OrvanEngine::ScriptComponent {
   void set_visiable(bool visible);
   void SetRenderNodeActive(int index, bool active);
   void SetEffectNodeActive(int index, bool active);
+
+  // Material looks, through the stack that the first DoStart makes. Without it, or with an empty
+  // path, they do nothing.
+
+  /// Pushes the look at that path, for as long as its asset says or for good.
+  void ChangeMaterial(const std::string& path, bool permanent);
+  void ChangeMaterialBack(const std::string& path);
+  /// Takes back only the colours of the look pushed last, even when it has come off since.
+  void ChangeMaterialBackColor();
 
   /// The main textures of the first renderer and, given a second path, of the second.
   void ChangeTexture(const std::string& path1, const std::string& path2);
@@ -134,6 +146,7 @@ class AnimationCallback final : public OrvanEngine::ScriptComponent {
 
   /// Null or none when there is no such thing.
   SimpleAnimator* machine() const { return animator_.get(); }
+  AvatarMaterialManager* material_manager() const { return materialMgr.get(); }
   Handle<BornAniBehaviour> born_behaviour() const;
 
   ~AnimationCallback() override;
@@ -177,6 +190,7 @@ class AnimationCallback final : public OrvanEngine::ScriptComponent {
 
   Ref<SimpleAnimator> animator_;
   Handle<OrvanEngine::Animation> animation_;
+  std::unique_ptr<AvatarMaterialManager> materialMgr;
   bool registered = false;
   bool visiable_ = true;
   bool mIsMainPlayer = false;

@@ -4,6 +4,7 @@
 
 #include "animation/avatar-animation/animated_avatar.h"
 #include "animation/avatar-animation/animation_callback.h"
+#include "animation/avatar-animation/avatar_material_manager.h"
 #include "animation/avatar-animation/battle_view.h"
 #include "animation/state-machine/standard_names.h"
 #include "base/log.h"
@@ -57,6 +58,10 @@ void AnimationCallback::OnEventFire(Ref<SimpleAnimationEvent> event) {
       if (!path.empty() && BattleView::Current()) {
         BattleView::Current()->ShakeBy(ResLoader::Load(path));
       }
+      break;
+    case EventEnum::E_ChangeMaterial:
+      // A look for as long as its asset says.
+      if (materialMgr && !path.empty()) materialMgr->ChangeMaterial(path, false);
       break;
     case EventEnum::E_ChangeForm:
       if (avatarCtrl) avatarCtrl->ChangeForm(path, event->stringVal, event->intVal2);

@@ -41,6 +41,20 @@ class SK_VALUE ParameterMap {
     }
   }
 
+  /// False when there was no such parameter.
+  bool Remove(std::string_view name) {
+    return std::erase_if(entries_, [&](const Entry& entry) { return entry.name == name; }) > 0;
+  }
+
+  /// The parameter keeps its place and its value under the new name.
+  void Rename(std::string_view old, std::string_view name) {
+    for (Entry& entry : entries_) {
+      if (entry.name == old) entry.name = name;
+    }
+  }
+
+  bool Contains(std::string_view name) const { return Find(name) != nullptr; }
+
   /// Takes the other's value for every parameter that both have.
   void CopySharedValues(const ParameterMap& other) {
     for (const Entry& entry : other) Change(entry.name, entry.value);

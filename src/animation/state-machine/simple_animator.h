@@ -106,11 +106,41 @@ class SimpleAnimator final : public HostObject {
   void set_CurrStateSpeed(float speed);
   float get_CurrStateSpeed() const { return currState ? currState->get_speed() : 1; }
 
+  // Editing, for the tools that build machine assets. They keep the lists consistent.
+  void AddNewState(State state);
+  /// A state at that place in the editor; the first becomes the default state.
+  void AddNewState(OrvanEngine::Vector2 editor_position);
+  void AddNewRandomClipState(OrvanEngine::Vector2 editor_position);
+  /// Also drops every transition that leads to it, the any-state's too. A deleted default state
+  /// leaves the machine without one.
+  void DeleteState(State state);
+
   /// The first state whose name has the same hash, or none.
   State GetState(std::string_view name) const;
   State GetState(int index) const;
   State GetStateByHash(int hash, bool load_clips) const;
   bool ContainStateName(std::string_view name) const { return GetSimpleState(name) != nullptr; }
+
+  /// Keeps the parameter's place and value, and renames it in every condition. Nothing happens
+  /// when the new name is a parameter already.
+  void ChangeParameterName(std::string_view old, std::string_view name);
+  /// The parameter at that index of parameterList, of whatever kind.
+  void RemoveParameter(int index);
+  void BuildParameterList();
+  /// "New Trigger " and the like, and the smallest number that makes a new name of that kind.
+  std::string GetNewTriggerName() const;
+  std::string GetNewBoolName() const;
+  std::string GetNewFloatName() const;
+  std::string GetNewIntName() const;
+  /// These do nothing for a name of that kind already, or one that is not.
+  void AddBoolParameter(std::string_view name);
+  void RemoveBoolParameter(std::string_view name);
+  void AddTriggerParameter(std::string_view name);
+  void RemoveTriggerParameter(std::string_view name);
+  void AddIntParameter(std::string_view name, int value);
+  void RemoveIntParameter(std::string_view name);
+  void AddFloatParameter(std::string_view name, float value);
+  void RemoveFloatParameter(std::string_view name);
 
   void SetClipId(std::string_view state_name, int slot);
   void SetFadeClipId(std::string_view state_name, int slot1, int slot2, float weight);
@@ -124,6 +154,9 @@ class SimpleAnimator final : public HostObject {
   State SetInt(std::string_view name, int value);
   State CheckNeedToChangeState(std::string_view parameter);
   State CheckAllBool();
+
+  /// The place of the parameter in parameterList, or 0 ("Exit Time") when there is none.
+  int GetParameterIndex(std::string_view name) const;
 
   bool get_InFadingState() const { return inFadingState; }
   float get_FadeDuration() const { return fadeDuration; }  ///< The seconds that are left.
@@ -162,6 +195,12 @@ class SimpleAnimator final : public HostObject {
   /// Takes over the speed, the pause and the parameters that both have, but not the state.
   void CopyStateMachineState(Ref<SimpleAnimator> other);
 
+  /// The parameters for writing an asset: names, and values index for index, in their order.
+  void SaveTriggerInfo(std::vector<std::string>& names) const { names = hashsetTrigger; }
+  void SaveBoolInfo(std::vector<std::string>& names, std::vector<bool>& values) const;
+  void SaveFloatInfo(std::vector<std::string>& names, std::vector<float>& values) const;
+  void SaveIntInfo(std::vector<std::string>& names, std::vector<int>& values) const;
+
   /// Takes every clip out of the animation component.
   void RemoveAllClip();
 
@@ -177,6 +216,9 @@ class SimpleAnimator final : public HostObject {
   void BuildParameters(const SimpleStateMachineData& data);
   void OverrideSlots(const OverrideSimpleStateMachineData& data);
   void OverrideTiming(const OverrideSimpleStateMachineData& data);
+  void AddEditedState(State state);
+  void RenameInConditions(std::string_view old, std::string_view name);
+  bool IsTrigger(std::string_view name) const;
 
   void GoTo(const State& destination, float fade_seconds);
   bool CountChange(const SimpleTransition& transition);

@@ -45,13 +45,29 @@ void SimpleState::LinkTransitions() {
     if (!transition->detState) {
       base::LogError("{}: the transition from {} leads to no state: {}", machine->data_name(),
                      _name, transition->destName);
-      continue;
     }
+  }
+  OnTransisChanged();
+}
+
+void SimpleState::OnTransisChanged() {
+  transisArr.clear();
+  exitTimeTransisArr.clear();
+  tested_parameters_ = 0;
+  for (const Ref<SimpleTransition>& transition : transis) {
+    if (!transition || !transition->detState) continue;
     transisArr.push_back(transition);
     for (const auto& condition : transition->conditions)
       tested_parameters_ |= BitOf(condition.parameter);
     if (transition->FindExitTimeCondition()) exitTimeTransisArr.push_back(transition);
   }
+}
+
+void SimpleState::OnStateMachineParameterNameChanged(std::string_view old, std::string_view name) {
+  for (const Ref<SimpleTransition>& transition : transis) {
+    if (transition) transition->OnStateMachineParameterNameChanged(old, name);
+  }
+  OnTransisChanged();  // The tested parameters are known by their names.
 }
 
 Ref<SimpleTransition> SimpleState::FindOpenTransition(const SimpleAnimator& machine,
@@ -93,6 +109,7 @@ void SimpleState::OnEnter(bool selfToSelf) {
   if (!_clip) SetClipId(HasSlot(clipId) ? clipId : 0);
   ++visit_;
   lastEventFireId = 0;
+  mLastTime = mNextTime = 0;  // The last visit's window would fire its events again.
   animTimeLine = 0;
   pauseSinceEnter = 0;
   if (!selfToSelf || needResetStateTimeWhenEnterSelf) timeSinceEnter = 0;

@@ -23,6 +23,15 @@ class SimpleState : public HostObject {
   /// Loads no clip yet.
   SimpleState(Ref<SimpleAnimator> owner, const SimpleStateMachineData::SimpleStateData& data);
 
+  // For the editing tools.
+  /// "New State 0" at the origin, without slots.
+  explicit SimpleState(Ref<SimpleAnimator> owner);
+  /// "New State " and the position, with one empty slot.
+  SimpleState(Ref<SimpleAnimator> owner, OrvanEngine::Vector2 editor_position);
+  /// A copy named "..._copy" of the other's machine, speed and position, with an empty slot for
+  /// each of its clips and no transitions.
+  explicit SimpleState(const Ref<SimpleState>& other);
+
   Ref<OrvanEngine::AnimationState> relatedState;  ///< The component's, for the current clip.
   Ref<OrvanEngine::AnimationState> fadeState;     ///< The second, while two slots are blended.
   SimpleAnimationEvent::List events;              ///< Of the current slot, in order of time.
@@ -100,6 +109,15 @@ class SimpleState : public HostObject {
   void UpdateTimeLine(float seconds);
   void UpdateEventTimeLine();
   void CheckSatisfiedExitTime();
+
+  // Editing. The five lists of the slots always grow and shrink together.
+  /// Appends a slot with the clip, no path, no events and no flags.
+  virtual void AddClip(Ref<OrvanEngine::AnimationClip> clip);
+  /// False for a slot that does not exist, and for the only one.
+  virtual bool RemoveClipAt(int slot);
+  /// After `transis` was edited: the lists that the steps walk follow it.
+  void OnTransisChanged();
+  void OnStateMachineParameterNameChanged(std::string_view old, std::string_view name);
 
   SK_HOST_SECTION;
 

@@ -20,6 +20,22 @@ bool SimpleTransition::containCondition(std::string_view parameter) const {
   return std::ranges::find(conditions, parameter, &Condition::parameter) != conditions.end();
 }
 
+TransitionCondition SimpleTransition::AddCondition() { return conditions.emplace_back(); }
+
+void SimpleTransition::RemoveCondition(Condition condition) {
+  if (conditions.size() == 1) {
+    conditions.front() = Condition();
+    return;
+  }
+  const auto found = std::ranges::find(conditions, condition);
+  if (found != conditions.end()) conditions.erase(found);
+}
+
+void SimpleTransition::OnStateMachineParameterNameChanged(std::string_view old,
+                                                          std::string_view name) {
+  for (Condition& condition : conditions) condition.OnStateMachineParameterNameChanged(old, name);
+}
+
 bool SimpleTransition::IsSatisfied(Ref<SimpleAnimator> animator, Ref<SimpleState> state,
                                    bool ignoreExitTime) const {
   return IsSatisfied(*animator, state->times(), ignoreExitTime);

@@ -30,6 +30,13 @@ class SimpleTransition final : public HostObject {
   int get_conditionCount() const { return static_cast<int>(conditions.size()); }
   bool containCondition(std::string_view parameter) const;
 
+  // Editing. A transition always keeps one condition at least.
+  /// Appends an exit-time condition at 1, and returns it.
+  Condition AddCondition();
+  /// Removes the first equal condition; the only one instead becomes an exit time at 1.
+  void RemoveCondition(Condition condition);
+  void OnStateMachineParameterNameChanged(std::string_view old, std::string_view name);
+
   /// Exit times are measured on `state`.
   bool IsSatisfied(Ref<SimpleAnimator> animator, Ref<SimpleState> state, bool ignoreExitTime) const;
 

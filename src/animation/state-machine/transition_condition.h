@@ -39,6 +39,8 @@ struct SK_VALUE TransitionCondition {
   float floatVal = 0;
   int intVal = 0;
 
+  bool operator==(const TransitionCondition&) const = default;
+
   SK_HOST_SECTION;
 
   bool is_exit_time() const { return mode == TransitionConditionMode::ExitTime; }

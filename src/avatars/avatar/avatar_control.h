@@ -11,6 +11,10 @@
 #include "platform/engine/physics/collider_2d.h"
 #include "script-host/vm/lua_ref.h"
 
+namespace OrvanEngine {
+class SkinnedMeshRenderer;
+}
+
 namespace client {
 
 class QVCurveAnimation;
@@ -206,6 +210,39 @@ class AvatarControl final : public AnimatedAvatar {
   void SetPlayerLayerAndChild(std::string_view name) { SetPlayerLayer(name); }
   void SetEffectLayer(std::string_view name);
 
+  // Materials. The looks go through the animation component's stack; the hero colours change the
+  // skins' shared materials, and so every unit drawn with them, and the other three each skin's
+  // own.
+
+  /// A look for as long as its asset says, or for good.
+  void ChangeMaterial(const std::string& matPath, bool permannet);
+  void ChangeMaterialBack(const std::string& matPath);
+  /// Takes back only the colours of the look pushed last. The path is not read.
+  void ChangeMaterialBackColor(const std::string& matPath);
+  /// The main textures of the first render node and, given a second path, of the second.
+  void ChangeTexture(const std::string& texPath1, const std::string& texPath2);
+  void ChangeTextureBack(const std::string& texPath1, const std::string& texPath2) {
+    ChangeTexture(texPath1, texPath2);
+  }
+  /// Switches the shader passes of that name on the materials that the looks change.
+  void SetShaderPassEnabled(const std::string& pass, bool enabled) override;
+
+  SK_TRANSIENT OrvanEngine::Color StartColor{0, 0, 0, 0};
+  SK_TRANSIENT OrvanEngine::Color StartSillhoutteColor{0, 0, 0, 0};
+  /// StartColor becomes the skins' main colour; of several, the last.
+  void InitHeroMaterialColor();
+  void RevertHeroMaterialColor();  ///< White.
+  void ChangeHeroMaterialColor(float ColorR, float ColorG, float ColorB,
+                               float ColorA);  ///< Opaque.
+  void SetRenderSillhoutteColor(float ColorR, float ColorG, float ColorB, float ColorA);
+  void InitRenderSillhoutteColor();
+  /// "_ScaleSize", given in ten-thousandths.
+  void SetRenderNodesScaleSize(float num);
+
+  /// Gives every spring-bone chain below the model, the model's own excluded, that many passes in
+  /// a frame.
+  bool SetFlexaneRate(int rate);
+
   // Sound.
 
   /// Heard only from the main player.
@@ -242,6 +279,8 @@ class AvatarControl final : public AnimatedAvatar {
   }
   SimpleAnimator* machine() const { return animation_ ? animation_->machine() : nullptr; }
   Ref<OrvanEngine::AnimationClip> current_clip() const;
+  /// The skinned renderers below the animation component, inactive ones too.
+  void ForEachSkin(base::FunctionRef<void(OrvanEngine::SkinnedMeshRenderer&)> visit) const;
 
   Handle<GameObject> TakeModel(const std::string& path, const std::string& name) const;
   void Wear(Handle<GameObject> new_model);

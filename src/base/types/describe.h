@@ -213,10 +213,12 @@ template <class C, class R, class... P>
 Signature<C, R, P...> SignatureOf(R (C::*)(P...) const);
 
 template <auto kFunction>
-constexpr MethodInfo Method(const char* name, std::uint8_t flags) {
+constexpr MethodInfo Method(const char* name, std::uint8_t flags,
+                            const char* declared_spellings = nullptr) {
   using S = decltype(SignatureOf(kFunction));
   if (S::kIsStatic) flags |= MethodInfo::kStatic;
-  return {name, flags, S::kParameters, S::kResult, &S::template Invoke<kFunction>};
+  return {
+      name, flags, S::kParameters, S::kResult, &S::template Invoke<kFunction>, declared_spellings};
 }
 
 /// A constructor as a static function.

@@ -94,6 +94,21 @@ std::string Shape::Spelling() const {
   }
 }
 
+std::string MethodInfo::ParameterSpelling(std::size_t index) const {
+  const Shape& shape = *parameters[index].shape;
+  const bool is_vague = shape.kind == ShapeKind::kDelegate || shape.kind == ShapeKind::kOpaque;
+  if (is_vague && declared_spellings) {
+    std::string_view rest = declared_spellings;
+    for (std::size_t skipped = 0; skipped < index && !rest.empty(); ++skipped) {
+      const std::size_t comma = rest.find(',');
+      rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    }
+    const std::string_view declared = rest.substr(0, rest.find(','));
+    if (!declared.empty()) return std::string(declared);
+  }
+  return shape.Spelling();
+}
+
 Any FieldInfo::Get(HostObject* self) const { return shape->load(StorageOf(*this, self)); }
 
 void FieldInfo::Set(HostObject* self, const Any& value) const {

@@ -92,8 +92,17 @@ struct MethodInfo {
   /// of a wrong kind.
   Any (*invoke)(HostObject* self, Any* arguments);
 
+  /// The parameter types as the headers name them, where a shape cannot tell: one entry for each
+  /// parameter, separated by commas, empty for the others. Null when no parameter needs one.
+  const char* declared_spellings = nullptr;
+
   bool is_static() const { return flags & kStatic; }
   bool is_scripted() const { return flags & kScripted; }
+
+  /// As in the names of overloads. A delegate is spelled by its type's own name
+  /// ("TimerEventHandle"), and a generic collection by its name and arguments
+  /// ("BetterList_Color_"), where the headers give them.
+  std::string ParameterSpelling(std::size_t index) const;
 };
 
 struct FieldInfo {

@@ -24,6 +24,7 @@ float Confine(float value, float lower, float upper) {
 
 void CameraControl::Awake() {
   Instance = this;
+  colorAdjustEffect = nullptr;
   BecomeCurrent();
   SetSceneCamZoom(1);
   if (!UICam && UIRoot::mSelf) UICam = UIRoot::mSelf->mCamera;
@@ -31,7 +32,19 @@ void CameraControl::Awake() {
 
 void CameraControl::OnDestroy() {
   if (Instance == this) Instance = nullptr;
+  colorAdjustEffect = nullptr;
   Resign();
+}
+
+void CameraControl::SetAdjustEffect(bool enable, float brightness, float contrast,
+                                    float saturation) {
+  if (!colorAdjustEffect) colorAdjustEffect = GetComponent<ColorAdjustEffect>();
+  // A new one loads its shader as it wakes.
+  if (!colorAdjustEffect) colorAdjustEffect = get_gameObject()->AddComponent<ColorAdjustEffect>();
+  colorAdjustEffect->brightness = brightness;
+  colorAdjustEffect->contrast = contrast;
+  colorAdjustEffect->saturation = saturation;
+  colorAdjustEffect->set_enabled(enable);
 }
 
 void CameraControl::LateUpdate() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "animation/avatar-animation/battle_view.h"
+#include "animation/post-effects/color_adjust_effect.h"
 #include "base/event.h"
 #include "battle/camera/screen_shake_asset.h"
 #include "platform/engine/math/rect.h"
@@ -90,6 +91,9 @@ class CameraControl final : public OrvanEngine::ScriptComponent, public BattleVi
   void PlayAudio(const std::string& audioPath);
   void StopAudio(const std::string& audioPath);
 
+  /// Sets and switches the colour adjustment on the camera's object, which is added when missing.
+  void SetAdjustEffect(bool enable, float brightness, float contrast, float saturation);
+
  protected:
   void Awake() override;
   void OnDestroy() override;
@@ -106,6 +110,7 @@ class CameraControl final : public OrvanEngine::ScriptComponent, public BattleVi
   Event<> afterLateUpdate;
   Event<> beforeLateUpdate;
 
+  Handle<ColorAdjustEffect> colorAdjustEffect;
   Handle<OrvanEngine::Transform> target_;
   Vector3 offset;
   OrvanEngine::Rect viewRange;

@@ -41,6 +41,7 @@ void AddBattleEntries(FastBindings& table) {
   table[TypeOf<CameraControl>()] = {
       {"set_DragCameraType", Entry<&CameraControl::set_DragCameraType>},
       {"SetCameraBackTomainPlayer", Entry<&CameraControl::SetCameraBackTomainPlayer>},
+      {"SetAdjustEffect", Entry<&CameraControl::SetAdjustEffect>},
   };
 }
 

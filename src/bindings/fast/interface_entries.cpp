@@ -1,4 +1,10 @@
+#include "animation/looks/dissolve_tween.h"
+#include "animation/render-helpers/circle_render.h"
+#include "animation/scene-decoration/flower_control.h"
 #include "bindings/fast/custom_raw_func_dic.h"
+#include "ui/controls/ui_slider.h"
+#include "ui/particles/ui_particle.h"
+#include "ui/sprites/gradient_sprites.h"
 #include "ui/sprites/ui_filled_sprite.h"
 #include "ui/sprites/ui_sliced_sprite.h"
 #include "ui/sprites/ui_tiled_sprite.h"
@@ -45,8 +51,8 @@ void AddWidgetEntries(FastBindings& table) {
   using Label = UILabel;
   using Picture = UITexture;
 
-  Add<Widget, Sprite, Sliced, Tiled, Filled, Label, Picture>(table, "MarkAsChanged",
-                                                             Entry<&Widget::MarkAsChanged>);
+  Add<Widget, Sprite, Sliced, Tiled, Filled, UIColorSprite, UISprite2color, Label, Picture,
+      UIParticle>(table, "MarkAsChanged", Entry<&Widget::MarkAsChanged>);
   Add<Widget, Sprite>(table, "set_Scale", Entry<&Widget::set_Scale>);
   Add<Sliced>(table, "set_Scale", Entry<&SSpriteSetScaleValue>);
   Add<Widget, Sprite, Sliced, Filled, Label>(table, "set_color", Entry<&Widget::set_color>);
@@ -54,7 +60,7 @@ void AddWidgetEntries(FastBindings& table) {
   Add<Widget, Sprite, Sliced, Filled, Label, Picture>(table, "get_Dimensions",
                                                       Entry<&Widget::get_Dimensions>);
   Add<Sprite, Sliced, Label, Picture>(table, "set_Dimensions", Entry<&Widget::set_Dimensions>);
-  Add<Widget, Sprite, Sliced, Picture>(table, "set_depth", Entry<&Widget::set_depth>);
+  Add<Widget, Sprite, Sliced, Picture, UIParticle>(table, "set_depth", Entry<&Widget::set_depth>);
   Add<Widget, Sprite, Sliced>(table, "get_depth", Entry<&Widget::get_depth>);
   Add<Sprite, Sliced>(table, "set_Angle", Entry<&Widget::set_Angle>);
   Add<Widget, Sprite, Sliced, Label>(table, "SetColor", Entry<&Widget::SetColor>);
@@ -63,6 +69,7 @@ void AddWidgetEntries(FastBindings& table) {
   Add<Filled>(table, "set_fillAmount", Entry<&Filled::set_fillAmount>);
   Add<Label>(table, "set_text", Entry<&Label::set_text>);
   Add<Picture>(table, "SetMainTextureByPath", Entry<&TextureSetMainTextureByPath>);
+  Add<UISlider, UIFilledSlider>(table, "set_sliderValue", Entry<&UISlider::set_sliderValue>);
 }
 
 void AddTweenEntries(FastBindings& table) {
@@ -76,11 +83,20 @@ void AddTweenEntries(FastBindings& table) {
   Add<TweenNumRoll>(table, "SetDuration", Entry<&TweenNumRoll::SetDuration>);
 }
 
+void AddLookEntries(FastBindings& table) {
+  Add<CircleRender>(table, "SetTexture", Entry<&CircleRender::SetTexture>);
+  Add<CircleRender>(table, "SetPercent", Entry<&CircleRender::SetPercent>);
+  Add<DissolveTween>(table, "SetTexture", Entry<&DissolveTween::SetTexture>);
+  Add<DissolveTween>(table, "StartDissolve", Entry<&DissolveTween::StartDissolve>);
+  Add<FlowerControl>(table, "AlphaTween", Entry<&FlowerControl::AlphaTween>);
+}
+
 }  // namespace
 
 void AddInterfaceEntries(FastBindings& table) {
   AddWidgetEntries(table);
   AddTweenEntries(table);
+  AddLookEntries(table);
 }
 
 }  // namespace client

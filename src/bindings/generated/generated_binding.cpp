@@ -36,8 +36,8 @@ bool HasGeneratedFunction(const base::TypeInfo& type, const base::MethodInfo& me
 
 std::string ParameterSpellings(const base::MethodInfo& method) {
   std::string spellings;
-  for (const base::ParameterInfo& parameter : method.parameters) {
-    spellings += "_" + parameter.shape->Spelling();
+  for (std::size_t i = 0; i < method.parameters.size(); ++i) {
+    spellings += "_" + method.ParameterSpelling(i);
   }
   return spellings;
 }

@@ -1,5 +1,7 @@
 #include "network/connection/client_network_ctrl.h"
 
+#include <utility>
+
 #include "base/log.h"
 #include "base/number.h"
 #include "network/framing/net_stream_writer.h"
@@ -19,6 +21,7 @@ bool CClientNetworkCtrl::Connect(const std::string& ip, std::uint16_t port) {
   }
   mByteToSend.clear();
   connect_timeout = 0;
+  counted_frame_ = host_.FrameCount();
   isReceived = false;
   return Open(Socket::Protocol::kTcp, ip, port, E_CNWS_NORMAL);
 }
@@ -83,6 +86,9 @@ EClientNetWorkState CClientNetworkCtrl::Poll() {
 void CClientNetworkCtrl::CountConnectTime() {
   const std::lock_guard lock(state_lock_);
   if (m_eNetWorkState != E_CNWS_NORMAL || isReceived) return;
+  // Scripts may update a connection several times a frame; the frame's time counts once.
+  const int frame = host_.FrameCount();
+  if (std::exchange(counted_frame_, frame) == frame) return;
 
   connect_timeout += host_.DeltaTime();
   if (connect_timeout > CONNECT_TIME_OUT) {

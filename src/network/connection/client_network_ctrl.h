@@ -53,6 +53,7 @@ class CClientNetworkCtrl final : public NetworkCtrl {
 
   MemoryStreamEx mByteToSend;
   float connect_timeout = 0;  // Seconds waited so far.
+  int counted_frame_ = -1;    // The frame whose time connect_timeout holds already.
   bool isReceived = false;    // The connect has succeeded. Under the state lock.
 };
 

@@ -26,6 +26,9 @@ class ConnectionHost {
   /// Seconds of scaled game time that this frame stands for.
   virtual float DeltaTime() const = 0;
 
+  /// The engine's frame number, so that what counts once a frame is counted once.
+  virtual int FrameCount() const = 0;
+
   /// Milliseconds of real time, wrapping around. Called on any thread.
   virtual std::uint32_t IClock() const = 0;
 

@@ -7,17 +7,17 @@
 
 namespace client::VYN_NET_LIB {
 
-/// Joins packets into as few datagrams as UDP allows, and never cuts a packet in two.
+/// Joins packets into as few datagrams of at most a given size as it can, and never cuts a packet
+/// in two: a packet larger than that goes alone.
 class DatagramQueue {
  public:
-  /// What a UDP datagram can carry over IPv4.
-  static constexpr std::size_t kLargestDatagram = 65'507;
+  explicit DatagramQueue(std::size_t largest) : largest_(largest) {}
 
   bool empty() const { return datagrams_.empty(); }
   base::ByteView front() const { return datagrams_[0]; }
 
   void Append(base::ByteView packet) {
-    if (empty() || back().size() + packet.size() > kLargestDatagram) datagrams_.PushBack().clear();
+    if (empty() || back().size() + packet.size() > largest_) datagrams_.PushBack().clear();
     base::ByteWriter(back()).Append(packet);
   }
 
@@ -30,6 +30,7 @@ class DatagramQueue {
  private:
   base::Bytes& back() { return datagrams_[datagrams_.size() - 1]; }
 
+  std::size_t largest_;
   base::Ring<base::Bytes> datagrams_;
 };
 

@@ -5,8 +5,11 @@
 namespace client::VYN_NET_LIB {
 namespace {
 
-constexpr kcp::Settings kKcpSettings = {
-    .mtu = 1472, .send_window = 32, .receive_window = 32, .interval = 5, .fast_resend = 1};
+constexpr kcp::Settings kKcpSettings = {.mtu = CKcpNetworkCtrl::MTU,
+                                        .send_window = 32,
+                                        .receive_window = 32,
+                                        .interval = 5,
+                                        .fast_resend = 1};
 
 }  // namespace
 

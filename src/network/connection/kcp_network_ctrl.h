@@ -25,6 +25,9 @@ class CKcpNetworkCtrl final : public NetworkCtrl {
   static constexpr std::uint32_t RECEIVE_TIMEOUT = 3000;
   static constexpr std::uint32_t SendTimeOutPack_TIMEOUT = 3000;
 
+  /// Bytes: the largest datagram that crosses an Ethernet link unfragmented.
+  static constexpr std::size_t MTU = 1472;
+
   /// The host must outlive the connection.
   explicit CKcpNetworkCtrl(ConnectionHost& host) : NetworkCtrl("UDPBattle", "", host) {}
   ~CKcpNetworkCtrl() override { ReleaseSocket(); }
@@ -47,8 +50,8 @@ class CKcpNetworkCtrl final : public NetworkCtrl {
   /// The frame becomes a KCP message of its own. Before the link is up it is dropped.
   bool SendByteNow(base::ByteView frame) override;
 
-  /// The queue becomes one KCP message, and all pending output leaves as one datagram, or as
-  /// several where UDP's limit forces that. A message too large for KCP breaks the connection.
+  /// The queue becomes one KCP message, and all pending output leaves in datagrams of whole
+  /// segments, each at most MTU bytes. A message too large for KCP breaks the connection.
   bool SendByteThisFrame() override;
 
   /// Sends bytes outside of KCP, at once.
@@ -99,7 +102,7 @@ class CKcpNetworkCtrl final : public NetworkCtrl {
   std::uint32_t mNextUpdateTime = 0;
 
   MemoryStreamEx mKcpByteToSend;
-  DatagramQueue mUdpByteToSend;
+  DatagramQueue mUdpByteToSend{MTU};
   MemoryStreamEx mConnectMsgMem;  // B2C_SESSION_CREATED, until the next frame.
   MemoryStreamEx kcp_message_;
 };

@@ -34,6 +34,8 @@ void ScriptConnectionHost::ListenNetwork(const std::string& name, EClientNetWork
 
 float ScriptConnectionHost::DeltaTime() const { return OrvanEngine::Time::get_deltaTime(); }
 
+int ScriptConnectionHost::FrameCount() const { return OrvanEngine::Time::get_frameCount(); }
+
 std::uint32_t ScriptConnectionHost::IClock() const {
   using namespace std::chrono;
   return static_cast<std::uint32_t>(system_clock::now().time_since_epoch() / milliseconds(1));

@@ -20,6 +20,7 @@ class ScriptConnectionHost final : public VYN_NET_LIB::ConnectionHost {
                      const std::string& ip, int port) override;
   void RecPing() override { ping_->RecPing(); }
   float DeltaTime() const override;
+  int FrameCount() const override;
 
   /// Counts from 1970-01-01 UTC.
   std::uint32_t IClock() const override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "base/host_object.h"
 
 namespace client {
@@ -14,6 +16,9 @@ class ListedAvatar : public HostObject {
 
   /// Leaves the list. Unless its animation is to end it, it also gives its object back to the pool.
   virtual void Destroy(bool isDestroyByAni) = 0;
+
+  /// Switches the shader passes of that name on the avatar's materials.
+  virtual void SetShaderPassEnabled(const std::string& pass, bool enabled) = 0;
 };
 
 }  // namespace client

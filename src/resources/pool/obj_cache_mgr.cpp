@@ -119,6 +119,10 @@ void ObjCacheMgr::DestroyAvatars() {
   }
 }
 
+void ObjCacheMgr::SetShaderPassEnabled(const std::string& pass, bool enabled) {
+  for (const Ref<ListedAvatar>& avatar : mAvatarList) avatar->SetShaderPassEnabled(pass, enabled);
+}
+
 Handle<Component> ObjCacheMgr::GetAnim(Handle<GameObject> obj) {
   if (!obj) return nullptr;
   const auto [entry, is_new] = gameObjToAnim.try_emplace(obj.id());

@@ -53,6 +53,9 @@ class ObjCacheMgr : public Singleton<ObjCacheMgr> {
   /// that moves up into the present place misses its turn.
   void OnUpdateAvatar();
 
+  /// Switches the shader passes of that name on every avatar's materials, in the order of the list.
+  void SetShaderPassEnabled(const std::string& pass, bool enabled);
+
   SK_HOST_SECTION;
 
   /// Raised by Clear, for the caches of higher subsystems that hold instances or their materials.

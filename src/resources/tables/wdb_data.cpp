@@ -48,8 +48,12 @@ bool WDBData::OpenData(base::Bytes data, const std::string& ndbName) {
   try {
     ReadLayout(ndbName);
   } catch (const base::Error& error) {
-    ForgetLayout();
+    ForgetLayout();  // The header promised what the bytes do not hold.
     QVDebug::LogError(fmt::format("The table {} is malformed: {}", ndbName, error.what()));
+    return false;
+  }
+  if (mHeader.nId != WDBConst::HeadMark) {
+    QVDebug::LogError(fmt::format("The table {} is malformed: it has no head mark", ndbName));
     return false;
   }
   IndexRows(ndbName);
@@ -65,14 +69,16 @@ void WDBData::ForgetLayout() {
 }
 
 void WDBData::ReadLayout(const std::string& ndbName) {
-  const WDBHeader header = VynType::RawDeserialize<WDBHeader>(mData).value_or(WDBHeader());
-  if (header.nId != WDBConst::HeadMark) base::Fail("it has no header");
-  if (header.nNameBufLen <= 0) return;
+  const std::optional<WDBHeader> read = VynType::RawDeserialize<WDBHeader>(mData);
+  if (!read) base::Fail("it is shorter than a header");
+  const WDBHeader& header = *read;
+  // Without the head mark or column names the header still counts the rows, whose cells are null.
+  mHeader = header;
+  if (header.nId != WDBConst::HeadMark || header.nNameBufLen <= 0) return;
   if (header.nRecords < 0 || header.nFields < 0 || header.nRecordSize < 0) {
     base::Fail("a count is negative");
   }
 
-  mHeader = header;
   mDataOffset = sizeof header;
   ReadFieldNames(ndbName);
   mDataOffset += mDataOffset % 4;  // The names end at an even offset.
@@ -135,9 +141,12 @@ Any WDBData::ReadCompanion(std::int32_t key) const { return mTBl ? mTBl->GetData
 
 Ref<WDBSheetLine> WDBData::GetDataByNumber(int row) const {
   if (row < 0 || row >= mHeader.nRecords) return nullptr;
+  // A header without a layout promises any number of columns; no table can name more than it
+  // has pairs of bytes, so that many nulls are the most that a line can honestly hold.
+  const int fields = std::clamp<std::int64_t>(mHeader.nFields, 0, mData.size() / kUnitSize);
   Ref<WDBSheetLine> line = MakeRef<WDBSheetLine>();
-  line->m_Line.reserve(mHeader.nFields);
-  for (int field = 0; field < mHeader.nFields; ++field) {
+  line->m_Line.reserve(fields);
+  for (int field = 0; field < fields; ++field) {
     line->m_Line.push_back(GetDataByNumber(row, field));
   }
   return line;

@@ -26,7 +26,9 @@ class WDBData : public HostObject {
   /// Opens the table and, unless `tbl` is empty, its companion table of strings.
   void LoadNDB(base::Bytes ndb, base::Bytes tbl, const std::string& ndbName);
 
-  /// Bytes that are no table give an error line, false, and a table without rows or columns.
+  /// Bytes whose layout does not hold give an error line, false, and a table without rows or
+  /// columns. A table without the head mark, or without column names, keeps its header: it has
+  /// rows, and their cells are null.
   bool OpenData(base::Bytes data, const std::string& ndbName);
 
   Any GetDataByNumber(int row, int field) const;

@@ -152,6 +152,10 @@ void UpdateInitController::StartLua(bool onlyRead) {
     LuaInitCtr::InitLua(true);
   }
   DoString(LuaInstance::instance().Get());
+  // Destroying the controller has closed the pack too, so nothing is left to update with.
+  if (is_destroyed()) {
+    base::Fail("The configuration texts destroyed the update controller, so the update stops");
+  }
 
   const Handle<GameObject> object = instantiate(kUpdateTemplate);
   mupdateBehaviour = object ? object->GetComponent<LuaBehaviour>() : nullptr;

@@ -1,9 +1,11 @@
 #include "script-host/driver/global_update.h"
 
 #include "base/immortal.h"
+#include "base/log.h"
 #include "base/settings.h"
 #include "platform/engine/input/input.h"
 #include "platform/engine/scene/application.h"
+#include "platform/engine/scene/scene_manager.h"
 #include "platform/engine/web/web_request.h"
 #include "script-host/timers/tick_manager.h"
 #include "script-host/vm/lua_init_ctr.h"
@@ -64,14 +66,21 @@ void GlobalUpdate::Awake() {
   DontDestroyOnLoad(this);
   Application::set_targetFrameRate(kFramesPerSecond);
   StartCoroutine(LoadBundles());
+  scene_requests_at_boot_ = SceneManager::single_load_requests();
 
   services().open_resources();
   LuaInitCtr::ResetLua(false);
   services().vm_started();
+  if (is_destroyed()) {
+    base::LogError("The configuration texts destroyed {}, so the game stops", kObjectName);
+    Application::QuitWithStatus(EXIT_FAILURE);
+  }
 }
 
 void GlobalUpdate::Start() {
-  services().load_scene(kFirstScene);
+  // A scene asked for since the boot began, such as a restart by the configuration texts, wins.
+  if (SceneManager::single_load_requests() == scene_requests_at_boot_)
+    services().load_scene(kFirstScene);
   GeneratSDKObj();
 }
 

@@ -70,6 +70,7 @@ class GlobalUpdate final : public OrvanEngine::ScriptComponent {
   OrvanEngine::Routine LoadBundles();
 
   std::deque<LoadBundleNode> loadBundle_queue_;
+  int scene_requests_at_boot_ = 0;  // A load asked for during the boot replaces the first scene.
 };
 
 }  // namespace client

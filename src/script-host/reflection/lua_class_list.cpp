@@ -9,8 +9,8 @@ namespace {
 
 std::string ParameterTypes(const base::MethodInfo& method) {
   std::string types;
-  for (const base::ParameterInfo& parameter : method.parameters) {
-    types += "   " + parameter.shape->Spelling();
+  for (std::size_t i = 0; i < method.parameters.size(); ++i) {
+    types += "   " + method.ParameterSpelling(i);
   }
   return types.empty() ? "NULL" : types;
 }

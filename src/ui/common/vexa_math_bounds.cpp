@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "ui/common/vexa_math.h"
+#include "ui/particles/ui_particle.h"
 #include "ui/text/ui_label.h"
 #include "ui/textures/ui_texture.h"
 #include "ui/widgets/quad_writer.h"
@@ -32,6 +33,7 @@ void TakeIn(std::optional<Bounds>& bounds, UIWidget& widget, Vector2 unit,
 Bounds VEXAMath::CalculateAbsoluteWidgetBounds(const Transform& trans) {
   std::optional<Bounds> bounds;
   trans.ForEachComponent<UIWidget>(SearchScope::kActiveChildren, [&](UIWidget& widget) {
+    if (Cast<UIParticle>(&widget)) return;  // Its particles stray beyond any rectangle.
     const UILabel* const label = Cast<UILabel>(&widget);
     const Vector2 unit =
         label ? Vector2(label->get_FontSize(), label->get_FontSize()) : widget.get_Dimensions();
@@ -46,7 +48,7 @@ Bounds VEXAMath::CalculateRelativeWidgetBounds(const Transform& root, const Tran
   const Matrix4x4 to_root = root.get_worldToLocalMatrix();
   const auto scope = includeInActive ? SearchScope::kAllChildren : SearchScope::kActiveChildren;
   child.ForEachComponent<UIWidget>(scope, [&](UIWidget& widget) {
-    if (!includeTexture && Cast<UITexture>(&widget)) return;
+    if (Cast<UIParticle>(&widget) || (!includeTexture && Cast<UITexture>(&widget))) return;
     TakeIn(bounds, widget, widget.get_Dimensions(), to_root);
   });
   return bounds.value_or(Bounds());

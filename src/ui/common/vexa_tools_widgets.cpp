@@ -83,8 +83,9 @@ Handle<UILabel> VEXATools::CreateLabel(GameObject& parent, const std::string& te
   label->set_depth(base::Truncate(label->get_depth() + 1.0));
   label->set_text(text);
   if (useArtFont) label->set_TrueTypeFont(UIFont::get_ArtFont());
+  // The size goes to the font: a label's quads are in ems of its font size, at a scale of 1.
+  label->set_FontSize(fontSize);
   label->MakePixelPerfect();
-  label->get_transform()->set_localScale(Vector3(fontSize, fontSize, 1));
   return label;
 }
 

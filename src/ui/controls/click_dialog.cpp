@@ -5,7 +5,9 @@
 namespace client {
 
 void ClickDialog::OnClick() {
-  if (NextDialog) {
+  if (TypeWriteObj && TypeWriteObj->IsWriting) {
+    TypeWriteObj->Done();
+  } else if (NextDialog) {
     VEXATools::SetActiveSelf(ThisDialog, false);
     VEXATools::SetActiveSelf(NextDialog, true);
   } else if (LuaReciver) {

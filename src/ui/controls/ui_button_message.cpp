@@ -1,8 +1,8 @@
 #include "ui/controls/ui_button_message.h"
 
-#include "platform/engine/input/input.h"
 #include "platform/engine/scene/clock.h"
 #include "resources/log/qv_debug.h"
+#include "ui/input/ui_camera.h"
 
 namespace client {
 
@@ -18,7 +18,7 @@ void UIButtonMessage::OnPress(bool isPressed) {
   if (trigger != Trigger::OnClick) {
     if (trigger == (isPressed ? Trigger::OnPress : Trigger::OnRelease)) Send();
   } else if (isPressed) {
-    pressedPosition = Input::get_mousePosition();
+    pressedPosition = UICamera::lastTouchPosition;
   } else if (TakeClick()) {
     Send();
   }
@@ -28,8 +28,11 @@ void UIButtonMessage::OnHover(bool isOver) {
   if (trigger == (isOver ? Trigger::OnMouseOver : Trigger::OnMouseOut)) Send();
 }
 
+// The touch that presses or lifts, which with two fingers down need not be the first.
 bool UIButtonMessage::TakeClick() {
-  if (Vector3::Distance(pressedPosition, Input::get_mousePosition()) > CannelClickDis) return false;
+  if (Vector3::Distance(pressedPosition, UICamera::lastTouchPosition) > CannelClickDis) {
+    return false;
+  }
   const double now = Clock::Now();
   if (now - clickTime < kLeastClickInterval) return false;
   clickTime = now;

@@ -50,6 +50,15 @@ Ref<Font> UIFont::get_TrueTypeFont() {
   return mTrueTypeFont;
 }
 
+void UIFont::set_TrueTypeFont(Ref<Font> font) {
+  if (font == mTrueTypeFont) return;
+  mTrueTypeFont = std::move(font);
+  // Their glyphs now lie in another texture, so their quads and their materials are stale.
+  for (const Handle<UILabel> label : GameObject::FindObjectsOfType<UILabel>()) {
+    if (label->get_font() == this) label->OnSharedFontReplaced();
+  }
+}
+
 void UIFont::RefreshText(std::string_view txt, int fontSize, FontStyle fontStyle,
                          Ref<Font> trueFont) {
   if (const Ref<Font> font = OrOwn(trueFont)) {

@@ -29,9 +29,9 @@ class UIFont : public HostObject {
   static Ref<Font> get_DefaultFont();
   static Ref<Font> get_ArtFont();
 
-  /// The default font, until one is set.
+  /// The default font, until one is set. The labels that print with this one are filled anew.
   Ref<Font> get_TrueTypeFont();
-  void set_TrueTypeFont(Ref<Font> font) { mTrueTypeFont = std::move(font); }
+  void set_TrueTypeFont(Ref<Font> font);
 
   /// Kept for the scripts.
   OrvanEngine::Rect get_uvRect() const { return mUVRect; }

@@ -55,16 +55,26 @@ void UILabel::set_TrueTypeFont(Ref<Font> font) {
   if (Change(mTrueTypeFont, font)) ForgetMaterial();
 }
 
+// A label that was asleep when its font was replaced finds out here.
 Ref<Material> UILabel::get_material() {
-  if (!mCacheMat) {
-    if (const Ref<Font> font = get_TrueTypeFont()) mCacheMat = font->get_material();
+  const Ref<Font> font = get_TrueTypeFont();
+  if (!mCacheMat || font != mCacheMatFont) {
+    mCacheMatFont = font;
+    mCacheMat = font ? font->get_material() : nullptr;
   }
   return mCacheMat;
 }
 
 void UILabel::ForgetMaterial() {
   mCacheMat = nullptr;
+  mCacheMatFont = nullptr;
   MarkMaterialReplaced();
+}
+
+void UILabel::OnSharedFontReplaced() {
+  if (mTrueTypeFont) return;
+  MarkAsChanged();
+  ForgetMaterial();
 }
 
 void UILabel::set_FontSize(int size) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -109,9 +111,17 @@ class UILabel : public UIWidget {
 
   Ref<OrvanEngine::Font> measuring_font() { return get_font()->get_TrueTypeFont(); }
 
+  /// The shared font has another font to print with: unless the label has its own, it fills again.
+  void OnSharedFontReplaced();
+
  protected:
   void OnStart() override;
   void OnApplicationPause(bool paused) override;
+
+  /// What a kind of label prints differently. A middle colour splits each glyph into two quads.
+  virtual std::optional<OrvanEngine::Color> PrintedMiddleColor() const { return std::nullopt; }
+  /// Where the copies of an effect lie, in steps, and how long a step is, in ems.
+  virtual std::span<const OrvanEngine::Vector2> EffectCopies(float& step);
 
  private:
   template <class T>
@@ -153,6 +163,7 @@ class UILabel : public UIWidget {
 
   Ref<UIFont> mNewFont;
   Ref<OrvanEngine::Material> mCacheMat;
+  Ref<OrvanEngine::Font> mCacheMatFont;  // Whose material mCacheMat is.
 
   // The last processing: what it was made from, and what came of it.
   bool mShouldBeProcessed = true;

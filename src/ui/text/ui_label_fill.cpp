@@ -55,6 +55,7 @@ void UILabel::OnFill(VertexList& verts, UvList& uvs, ColorList& cols) {
              .space_y = mSpaceingY,
              .space_x = LetterSpacing(),
              .top = mTopColor,
+             .middle = PrintedMiddleColor(),
              .bottom = mBottomColor},
             verts, uvs, cols);
 
@@ -73,11 +74,10 @@ Vector2 UILabel::TextOffset(Vector2 relative_size) const {
 
 // The newest copy of the text is copied once more, and then moved and painted over.
 void UILabel::AddEffect(VertexList& verts, UvList& uvs, ColorList& cols) {
-  const std::span<const Vector2> copies = CopiesOf(mEffectStyle);
+  float step = 0;
+  const std::span<const Vector2> copies = EffectCopies(step);
   if (copies.empty() || get_Scale().x == 0 || get_Scale().y == 0) return;
 
-  const bool outlines = mEffectStyle == Effect::Outline || mEffectStyle == Effect::Outline8;
-  const float step = outlines ? OutlineStep() : 1.0f / std::max(mFontSize, 1);
   const Color color = mEffectColor * Color(1, 1, 1, mColor.a);
   const int count = verts.size;
   for (const Vector2 steps : copies) {
@@ -90,6 +90,12 @@ void UILabel::AddEffect(VertexList& verts, UvList& uvs, ColorList& cols) {
       cols[i] = color;
     }
   }
+}
+
+std::span<const Vector2> UILabel::EffectCopies(float& step) {
+  const bool outlines = mEffectStyle == Effect::Outline || mEffectStyle == Effect::Outline8;
+  step = outlines ? OutlineStep() : 1.0f / std::max(mFontSize, 1);
+  return CopiesOf(mEffectStyle);
 }
 
 /// In ems.

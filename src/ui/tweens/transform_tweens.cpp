@@ -1,5 +1,10 @@
 #include "ui/tweens/transform_tweens.h"
 
+#include <utility>
+
+#include "ui/common/vexa_tools.h"
+#include "ui/layout/ui_table.h"
+
 namespace client {
 
 using namespace OrvanEngine;
@@ -68,6 +73,12 @@ Handle<TweenScale> TweenScale::Begin(Handle<GameObject> go, float duration, Vect
 
 void TweenScale::OnUpdate(float factor) {
   get_transform()->set_localScale(Blend(from, to, factor));
+  if (!updateTable) return;
+  if (!std::exchange(mTableSought, true)) {
+    const Handle<Transform> parent = get_transform()->get_parent();
+    if (parent) mTable = VEXATools::FindInParents<UITable>(parent->get_gameObject());
+  }
+  if (mTable) mTable->repositionNow = true;
 }
 
 Handle<TweenTransform> TweenTransform::Begin(GameObject& go, float duration, Handle<Transform> from,

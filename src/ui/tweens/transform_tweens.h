@@ -6,6 +6,8 @@
 
 namespace client {
 
+class UITable;
+
 /// Moves the local position.
 class TweenPosition : public UITweener {
  public:
@@ -53,6 +55,8 @@ class TweenScale : public UITweener {
  public:
   OrvanEngine::Vector3 from;
   OrvanEngine::Vector3 to;
+  /// Has the nearest table above the object lay out again at every step.
+  bool updateTable = false;
 
   /// None for a missing object.
   static Handle<TweenScale> Begin(Handle<GameObject> go, float duration, OrvanEngine::Vector3 scale,
@@ -60,6 +64,10 @@ class TweenScale : public UITweener {
 
  protected:
   void OnUpdate(float factor) override;
+
+ private:
+  Handle<UITable> mTable;  // Looked up at the first step that needs it.
+  bool mTableSought = false;
 };
 
 /// Goes from the placement of one transform to that of another, while both exist.

@@ -134,10 +134,14 @@ TEST_F(TcpConnectionTest, AnUnansweredConnectTimesOutAfterTenSecondsOfGameTime) 
   server.Ignore();
   ASSERT_TRUE(tcp.Connect("127.0.0.1", server.port()));
   delta_time = 2.5f;
-  for (int frame = 0; frame < 5; ++frame) tcp.Update();
+  for (int frame = 0; frame < 5; ++frame) {
+    ++frame_count;
+    tcp.Update();
+  }
   EXPECT_THAT(heard, IsEmpty());
   EXPECT_THAT(log.TakeMessages(), ElementsAre("PlayerDiscon with time out,TimeOut:12.5"));
 
+  ++frame_count;
   tcp.Update();
   EXPECT_THAT(heard, ElementsAre(Report("Player", 4, server.port())));
 }

@@ -47,6 +47,7 @@ class ConnectionTest : public testing::Test, public ConnectionHost {
   }
   void RecPing() override { ++pings; }
   float DeltaTime() const override { return delta_time; }
+  int FrameCount() const override { return frame_count; }
   std::uint32_t IClock() const override {
     if (std::this_thread::get_id() != main_thread_) ++stamps;
     return clock;
@@ -58,6 +59,7 @@ class ConnectionTest : public testing::Test, public ConnectionHost {
   std::function<void()> in_report = [] {};
   std::atomic<int> pings = 0;
   float delta_time = 0;
+  int frame_count = 0;
   std::atomic<std::uint32_t> clock = 1'000'000;
   mutable std::atomic<int> stamps = 0;  ///< How often a socket's thread has asked for the time.
 

@@ -64,9 +64,12 @@ class KcpConnectionTest : public ConnectionTest {
     heard.clear();
   }
 
-  /// The frames of each KCP message that the next datagram completes.
+  /// The frames of each KCP message that the datagrams sent so far complete.
   std::vector<std::vector<ClientFrame>> ReceiveMessages() {
     EXPECT_TRUE(peer->Input(AsBytes(server.Receive()), clock));
+    while (const auto datagram = server.TryReceive()) {
+      EXPECT_TRUE(peer->Input(AsBytes(*datagram), clock));
+    }
     std::vector<std::vector<ClientFrame>> messages;
     for (base::Bytes message; peer->Receive(message);) {
       messages.push_back(test::ParseClientFrames(AsText(message)));
@@ -205,7 +208,7 @@ TEST_F(KcpConnectionTest, AMessageThatKcpRefusesBreaksTheConnection) {
   EXPECT_THAT(heard, ElementsAre(Report("UDPBattle", 4, server.port())));
 }
 
-TEST_F(KcpConnectionTest, OutputBeyondUdpsLimitIsSplitBetweenSegments) {
+TEST_F(KcpConnectionTest, OutputLeavesInDatagramsOfWholeSegmentsThatFitTheMtu) {
   Establish();
   std::string duplicates;  // Each is owed an acknowledgement of 24 bytes.
   for (int i = 0; i < 1500; ++i) duplicates += Words({5, 81 | 32 << 16, 0, 0, 0, 0});
@@ -213,10 +216,17 @@ TEST_F(KcpConnectionTest, OutputBeyondUdpsLimitIsSplitBetweenSegments) {
   Deliver(duplicates);
   Frame();
 
-  const std::string first = server.Receive(), second = server.Receive();
-  EXPECT_EQ(first.size() + second.size(), 3000u * 24);
-  EXPECT_TRUE(peer->Input(AsBytes(first), clock));
-  EXPECT_TRUE(peer->Input(AsBytes(second), clock));
+  std::size_t total = 0, count = 0;
+  for (std::optional<std::string> datagram = server.Receive(); datagram;
+       datagram = server.TryReceive()) {
+    EXPECT_LE(datagram->size(), CKcpNetworkCtrl::MTU);
+    EXPECT_EQ(datagram->size() % 24, 0u);
+    EXPECT_TRUE(peer->Input(AsBytes(*datagram), clock));
+    total += datagram->size();
+    ++count;
+  }
+  EXPECT_EQ(total, 3000u * 24);
+  EXPECT_EQ(count, (total + 1464 - 1) / 1464);  // 61 acknowledgements fit a datagram.
 }
 
 TEST_F(KcpConnectionTest, MessagesCrossABadNetworkOnceAndInOrder) {

@@ -11,12 +11,42 @@ namespace {
 using test::ClientFrame;
 using test::ServerFrame;
 using test::Words;
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Le;
+using testing::Not;
 using testing::SizeIs;
 using testing::StartsWith;
 
-using LuaNetworkTest = ScriptedNetworkTest;
+class LuaNetworkTest : public ScriptedNetworkTest {
+ protected:
+  /// The next datagram that the client sends to `udp`, while the network's frame runs.
+  std::string NextDatagram() {
+    std::optional<std::string> datagram;
+    EXPECT_TRUE(test::WaitUntil([&] {
+      Await("true");
+      return (datagram = udp_server.TryReceive()).has_value();
+    }));
+    return datagram.value_or("");
+  }
+
+  /// Has the scripts connect the battle over UDP, and answers the handshake as conversation 5.
+  void ConnectUdp() {
+    vm.SetGlobal("udp_port", udp_server.port());
+    vm.Run("assert(LuaNetwork.BattleConnect('127.0.0.1', udp_port, 1))");
+    const VYN_NET_LIB::HandshakeFlags flags;
+    ASSERT_EQ(NextDatagram(), Words({flags.CONNECTFLAG}));
+    udp_server.Send(Words({flags.RECONNECTFLAG, 1, 5}));
+    Await("#notes == 1");
+    ASSERT_THAT(TakeNotes(), ElementsAre("101000 4"));
+  }
+
+  test::UdpServer udp_server;
+  kcp::Conversation peer{5, [this](base::ByteView bytes) { udp_server.Send(base::AsText(bytes)); }};
+};
 
 TEST_F(LuaNetworkTest, ScriptsSendEachKindOfMessageOnEitherTcpConnection) {
   for (const std::string name : {"Player", "Battle"}) {
@@ -98,6 +128,58 @@ TEST_F(LuaNetworkTest, OnlyAOneSelectsUdpAndItsMessagesWaitForTheHandshake) {
   EXPECT_THAT(test::ParseClientFrames(base::AsText(message)), ElementsAre(ClientFrame{7, 0, ""}));
   Await("#notes == 1");
   EXPECT_THAT(TakeNotes(), ElementsAre("101000 4"));
+}
+
+TEST_F(LuaNetworkTest, AConnectTimesOutAfterTenSecondsHoweverOftenScriptsUpdateInAFrame) {
+  server.Ignore();
+  RunFrames(1, 0.25);
+  vm.Run(R"lua(
+    assert(LuaNetwork.PlayerConnect('127.0.0.1', port, ''))
+    for i = 1, 100 do LuaNetwork.Update() end
+  )lua");
+  for (int frame = 1; frame <= 40; ++frame) {
+    RunFrames(1, 0.25);
+    vm.Run("for i = 1, 100 do LuaNetwork.Update() end");
+  }
+  EXPECT_THAT(TakeNotes(), IsEmpty());
+  EXPECT_THAT(log.TakeMessages(), Not(Contains(HasSubstr("time out"))));
+
+  RunFrames(1, 0.25);
+  vm.Run("for i = 1, 2 do LuaNetwork.Update() end");
+  EXPECT_THAT(log.TakeMessages(), Contains("PlayerDiscon with time out,TimeOut:10.25"));
+  EXPECT_THAT(TakeNotes(), ElementsAre("Player 4 127.0.0.1 true"));
+}
+
+TEST_F(LuaNetworkTest, AnEmptyDatagramLeavesABattleOverUdpAsItWas) {
+  ConnectUdp();
+  udp_server.Send("");
+  ASSERT_TRUE(peer.Send(base::AsBytes(ServerFrame(7, "still here"))));
+  peer.Flush(0);
+  Await("#notes == 1");
+  EXPECT_THAT(TakeNotes(), ElementsAre("7 still here"));
+  EXPECT_TRUE(vm.Eval<bool>("LuaNetwork.BattleIsConnected()"));
+}
+
+TEST_F(LuaNetworkTest, AFramesOutputLeavesInDatagramsThatFitTheMtu) {
+  ConnectUdp();
+  vm.Run(R"lua(
+    local body = string.rep('x', 1000)
+    for id = 1, 20 do assert(LuaNetwork.BattleSendNetMessage(id, Buffer.New(body), 1000)) end
+  )lua");
+  std::vector<std::string> datagrams{NextDatagram()};
+  while (const std::optional<std::string> more = udp_server.TryReceive())
+    datagrams.push_back(*more);
+  std::vector<std::size_t> sizes;
+  for (const std::string& datagram : datagrams) sizes.push_back(datagram.size());
+  EXPECT_THAT(sizes, Each(Le(1472u)));
+  EXPECT_THAT(sizes, SizeIs(15));
+
+  for (const std::string& datagram : datagrams) peer.Input(base::AsBytes(datagram), 0);
+  base::Bytes message;
+  ASSERT_TRUE(peer.Receive(message));
+  const std::vector<ClientFrame> frames = test::ParseClientFrames(base::AsText(message));
+  ASSERT_THAT(frames, SizeIs(20));
+  EXPECT_EQ(frames[19].id, 20);
 }
 
 TEST_F(LuaNetworkTest, NamesGoThroughTheDevicesResolver) {

@@ -1,5 +1,6 @@
 #include "resources/scripting/db_lua_data_mgr.h"
 #include "resources/scripting/lua_db_table.h"
+#include "resources/tables/c_data_mgr.h"
 #include "support/resources/test_pack.h"
 #include "support/script/library_test.h"
 
@@ -18,6 +19,32 @@ TEST_F(DataTables, GiveScriptsTheirColumnNumbers) {
 
   vm.Run("WDB_Skill = {own = true}  LuaDBTable.SetLuaTableField('Skill')");
   EXPECT_EQ(vm.Show("WDB_Skill.id, WDB_Skill.name, WDB_Skill.cd, WDB_Skill.own"), "0,1,2,true");
+}
+
+TEST_F(DataTables, WithoutAHeadMarkOrColumnNamesKeepTheirRowsOfNulls) {
+  const auto header = [](std::uint32_t mark, std::int32_t name_units) {
+    const WDBHeader fields{
+        .nId = mark, .nRecords = 3, .nFields = 2, .nRecordSize = 8, .nNameBufLen = name_units};
+    return std::string(reinterpret_cast<const char*>(&fields), sizeof fields) + "rest";
+  };
+  const test::TestPack pack(test::Sources{{"Data/Unmarked_ndb.raw", header(0x12345678, 5)},
+                                          {"Data/Nameless_ndb.raw", header(0x42444B57, 0)}});
+  vm.Publish<CDataMgr, WDBData, WDBSheetLine>();
+  for (const char* name : {"Unmarked", "Nameless"}) {
+    vm.SetGlobal("name", std::string(name));
+    vm.Run(R"(
+      t = CDataMgr.get_Instance():GetOrCreateDB(name)
+      function Row(row) return t:GetDataByNumber_Instance_Int32(row) end)");
+    EXPECT_EQ(vm.Show("t:GetRecordCount(), t:GetFieldCount(), Row(2) ~= nil, Row(3), Row(-1)"),
+              "3,0,true,nil,nil")
+        << name;
+    EXPECT_EQ(vm.Show("Row(0):GetData(0), Row(0):GetData(1), t:GetData_Instance_Int32_Int32(1, 0)"),
+              "nil,nil,nil")
+        << name;
+    EXPECT_EQ(CDataMgr::Instance().GetOrCreateDB(name)->GetDataByNumber(1)->m_Line.size(), 2u);
+  }
+  EXPECT_THAT(log.TakeErrors(),
+              ElementsAre("The table Unmarked is malformed: it has no head mark"));
 }
 
 TEST_F(DataTables, OfScriptsAreDecodedByTheirTypeCharacter) {

@@ -102,7 +102,16 @@ TEST_F(WDBDataTest, ATableThatPromisesMoreThanItHasDoesNotLoad) {
   RawTable nameless;
   nameless.header.nNameBufLen = 0;
   EXPECT_TRUE(Open(nameless));
-  EXPECT_FALSE(table_->GetDataByNumber(0));
+  EXPECT_EQ(table_->GetRecordCount(), 2);
+  EXPECT_THAT(table_->GetDataByNumber(0)->m_Line, ElementsAre(Any(), Any()));
+
+  RawTable unmarked;
+  unmarked.header.nId = 0;
+  unmarked.header.nFields = INT32_MAX;  // A line holds no more nulls than the table has bytes.
+  EXPECT_FALSE(Open(unmarked));
+  EXPECT_EQ(table_->GetRecordCount(), 2);
+  EXPECT_EQ(table_->GetDataByNumber(1)->m_Line.size(), unmarked.ToBytes().size() / 2);
+  EXPECT_FALSE(table_->GetDataByNumber(2));
 }
 
 TEST_F(WDBDataTest, AStringThatLeadsNowhereIsNull) {

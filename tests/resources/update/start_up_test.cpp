@@ -1,10 +1,13 @@
 #include <filesystem>
 
 #include "base/file.h"
+#include "base/scope_exit.h"
 #include "platform/engine/scene/application.h"
 #include "resources/device/plugin_tool.h"
+#include "resources/scripting/lua_util.h"
 #include "resources/update/client_version.h"
 #include "resources/update/update_scene.h"
+#include "script-host/vm/lua_init_ctr.h"
 #include "support/scoped_settings.h"
 
 using namespace OrvanEngine;
@@ -68,6 +71,19 @@ TEST_F(StartUpTest, TheOpeningMovieIsTriedOnceAndMayBeMissing) {
   EnterScene();
   EXPECT_THAT(log.TakeMessages(), testing::Contains(HasSubstr("Movie/begin.mp4")).Times(1));
   EXPECT_TRUE(vm_.Eval<bool>("ctr ~= nil"));
+}
+
+TEST_F(StartUpTest, ConfigurationThatDestroysTheControllerSaysSoAndFails) {
+  device_.package.Write("assets/gameidconfig",
+                        "Register.RegisterWrapper(false) LuaUtil.DeleteAllGameObject()");
+  LuaInitCtr::setup.game_libraries = {&LuaUtil::RegisterToLua};
+  const base::ScopeExit forget([] { LuaInitCtr::setup.game_libraries = {}; });
+  EnterScene();
+  EXPECT_THAT(log.TakeErrors(),
+              ElementsAre("The configuration texts destroyed the update controller, so the "
+                          "update stops"));
+  EXPECT_EQ(Application::exit_status(), 1);
+  EXPECT_EQ(vm_.Show("ctr, updater"), "nil,nil");
 }
 
 TEST_F(StartUpTest, AVersionFileThatDoesNotDecryptIsNoVersion) {

@@ -1,5 +1,7 @@
+#include "base/scope_exit.h"
 #include "platform/engine/input/input.h"
 #include "platform/engine/scene/application.h"
+#include "platform/engine/scene/scene_manager.h"
 #include "support/driver/driver.h"
 #include "support/http/http_server.h"
 #include "support/scoped_settings.h"
@@ -105,6 +107,37 @@ TEST_F(Driver, SetsUpTheSdkAndTheNotchOnlyWhenAsked) {
   const Handle<GameObject> sdk = GameObject::Find("PlatformSDKObj");
   EXPECT_THAT(sdk_objects, ElementsAre(sdk, sdk));
   EXPECT_TRUE(sdk->is_persistent());
+}
+
+TEST_F(Driver, ARestartAskedForByTheConfigurationWinsOverTheFirstScene) {
+  SceneManager::SetFinder([](const std::string& name) -> SceneManager::Builder {
+    return [name] { return std::vector{NewObject(name + " scene")}; };
+  });
+  const base::ScopeExit forget_scenes([] { SceneManager::SetFinder(nullptr); });
+  services.load_scene.Add([](const std::string& name) { SceneManager::LoadScene(name); });
+  services.vm_started.Add([this] {
+    vm.Publish<SceneManager>();
+    vm.Run("SceneManager.LoadScene('Update')");
+  });
+  Start();
+  RunFrames(2);
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "Update");
+  EXPECT_TRUE(GameObject::Find("Update scene"));
+  EXPECT_FALSE(GameObject::Find("Login2 scene"));
+}
+
+TEST_F(Driver, ConfigurationThatDestroysTheDriverSaysSoAndEndsTheGame) {
+  services.load_scene.Add(Note("Login2"));
+  services.vm_started.Add([this] {
+    vm.Publish<GameObject>();
+    vm.Run("GameObject.DestroyImmediate(GameObject.Find('NeverDestroyObj'))");
+  });
+  Start();
+  RunFrames(2);
+  EXPECT_THAT(log.TakeErrors(),
+              ElementsAre("The configuration texts destroyed NeverDestroyObj, so the game stops"));
+  EXPECT_EQ(Application::exit_status(), 1);
+  EXPECT_TRUE(Application::is_quitting());
 }
 
 Routine LoadSlowly(LoadBundleNode node, std::vector<std::string>* steps) {

@@ -3,6 +3,7 @@
 #include "platform/engine/physics/collider.h"
 #include "platform/engine/render/camera.h"
 #include "support/resources/test_pack.h"
+#include "support/script/script_vm.h"
 #include "support/sound/sound.h"
 #include "support/ui/ui_test.h"
 #include "ui/common/vexa_math.h"
@@ -30,6 +31,21 @@ TEST_F(VEXAToolsWidgetsTest, NewSpritesStackAboveTheirParentsWidget) {
   EXPECT_EQ(top->get_Dimensions(), Vector2(50, 50));
   base->set_depth(-5);
   EXPECT_EQ(VEXATools::CalculateNextDepth(base->get_gameObject()), 0);
+}
+
+TEST_F(VEXAToolsWidgetsTest, ANewLabelHasTheFontSizeAskedForAtScaleOne) {
+  test::ScriptVm vm;
+  vm.Publish<VEXATools, UILabel, GameObject, Transform, Vector3>();
+  vm.SetGlobal("parent", panel->get_gameObject());
+  vm.Run(R"(
+    label = VEXATools.CreateLabel_Static_GameObject_String_Int32_Boolean(parent, '字字', 22, false)
+    plain = VEXATools.CreateLabel_Static_GameObject_String(parent, 'a'))");
+  EXPECT_EQ(vm.Show("label:get_FontSize(), plain:get_FontSize()"), "22,22");
+  EXPECT_EQ(vm.Show("label:get_transform():get_localScale():ToString()"), "(1.0, 1.0, 1.0)");
+  RunFrames();
+  const Bounds bounds =
+      VEXAMath::CalculateRelativeWidgetBounds(*vm.Eval<Handle<UILabel>>("label")->get_transform());
+  EXPECT_THAT(bounds.get_size(), IsNear({44, 22, 0}, 1));
 }
 
 TEST_F(VEXAToolsWidgetsTest, BoundsAndCollidersTakeInTheWidgetsBelow) {

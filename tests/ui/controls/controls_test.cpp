@@ -56,8 +56,9 @@ class Controls : public test::ScriptedScene {
     Wake(button);
   }
 
-  void Finger(TouchPhase phase, Vector2 at) {
-    Input::Post(TouchEvent{.phase = phase, .position = camera->WorldToScreenPoint(at)});
+  void Finger(TouchPhase phase, Vector2 at, int finger = 0) {
+    Input::Post(
+        TouchEvent{.finger = finger, .phase = phase, .position = camera->WorldToScreenPoint(at)});
     RunFrames();
   }
 
@@ -85,6 +86,16 @@ TEST_F(Controls, TheNearestButtonGetsAClickThatIsShortAndNotTooSoon) {
   EXPECT_EQ(Stroke({-30, 0}, {-30, 30}), "");
   EXPECT_EQ(Tap({200, 0}), "");
   EXPECT_EQ(Stroke({-15, 0}, {-5, 0}), "A_OnClick(self)") << "released over its neighbour";
+}
+
+TEST_F(Controls, ASecondFingersTapClicksWhileTheFirstHoldsAStick) {
+  NewButton("A", {});
+  Finger(TouchPhase::Began, {-300, -100});
+  Finger(TouchPhase::Began, {5, 0}, 1);
+  Finger(TouchPhase::Moved, {-250, -100});
+  Finger(TouchPhase::Ended, {5, 0}, 1);
+  EXPECT_EQ(TakeCalls(), "A_OnClick(self)");
+  Finger(TouchPhase::Ended, {-250, -100});
 }
 
 TEST_F(Controls, AHandlerMayDestroyTheScreenThatWasTouched) {

@@ -1,5 +1,8 @@
 #include "ui/text/ui_label.h"
 
+#include "base/text.h"
+#include "support/render/render_test.h"
+#include "support/script/script_vm.h"
 #include "support/ui/block_font.h"
 #include "support/ui/ui_test.h"
 #include "ui/text/auto_size_label.h"
@@ -147,6 +150,64 @@ TEST_F(UILabelTest, ANewFontBringsItsOwnTexture) {
   label->set_TrueTypeFont(other);
   RunFrames();
   EXPECT_EQ(MaterialsOf(*panel)[0]->get_mainTexture(), other->get_material()->get_mainTexture());
+}
+
+TEST_F(UILabelTest, ANewSharedFontBringsItsTextureToTheLabelsThatPrintWithIt) {
+  const auto shared = NewLabel("a");
+  const auto own = NewLabel("a");
+  const auto asleep = NewLabel("a");
+  const Ref<Font> kept = test::MakeBlockFont();
+  own->set_TrueTypeFont(kept);
+  RunFrames(2);
+  asleep->get_gameObject()->SetActive(false);
+
+  test::ScriptVm vm;
+  vm.Publish<UILabel, UIFont, Font>();
+  vm.SetGlobal("label", shared);
+  const Ref<Font> other = test::MakeBlockFont();
+  vm.SetGlobal("other", other);
+  vm.Run("label:get_font():set_TrueTypeFont(other)");
+  RunFrames();
+  const Ref<Texture> texture = other->get_material()->get_mainTexture();
+  EXPECT_EQ(shared->get_material()->get_mainTexture(), texture);
+  EXPECT_EQ(own->get_material()->get_mainTexture(), kept->get_material()->get_mainTexture());
+  const auto reference = NewLabel("a");
+  reference->set_TrueTypeFont(other);
+  RunFrames();
+  EXPECT_EQ(FillOf(*shared).uvs[3], FillOf(*reference).uvs[3]);
+
+  asleep->get_gameObject()->SetActive(true);
+  RunFrames();
+  EXPECT_EQ(asleep->get_material()->get_mainTexture(), texture);
+  UIFont::CreateInstance()->set_TrueTypeFont(nullptr);
+}
+
+TEST_F(UILabelTest, MoreGlyphsThanTheFontTextureHoldsShowWhatFitsAndLeaveItAlone) {
+  constexpr int kGlyphs = 6001;
+  std::u32string ideographs;
+  for (int i = 0; i < kGlyphs; ++i) ideographs += static_cast<char32_t>(U'一' + i);
+  const auto label = NewLabel("");
+  UIFont::CreateInstance()->set_TrueTypeFont(test::LoadTestFont());
+  int rebuilt = 0;
+  const Delegate<void(Ref<Font>)> count([&](Ref<Font>) { ++rebuilt; });
+  Font::add_textureRebuilt(count);
+
+  test::ScriptVm vm;
+  vm.Publish<UILabel>();
+  vm.SetGlobal("label", label);
+  vm.SetGlobal("text", base::ToUtf8(ideographs));
+  vm.Run("label:set_FontSize(120) label:set_text(text)");
+  RunFrames();
+  const int shown = FillOf(*label).verts.size / 4;
+  rebuilt = 0;
+  RunFrames(3);
+  Font::remove_textureRebuilt(count);
+
+  EXPECT_EQ(rebuilt, 0);
+  EXPECT_GT(shown, 500);
+  EXPECT_LT(shown, kGlyphs);
+  EXPECT_EQ(FillOf(*label).verts.size / 4, shown);
+  EXPECT_THAT(log.TakeWarnings(), ElementsAre(testing::HasSubstr("those beyond show as missing")));
 }
 
 TEST_F(UILabelTest, NoFrameShowsStaleGlyphsWhenALaterPanelGrowsTheFontTexture) {

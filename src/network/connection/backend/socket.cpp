@@ -27,6 +27,8 @@ constexpr std::size_t kReceiveBufferSize = std::is_same_v<Transport, tcp> ? 20'4
 
 template <class Transport>
 class AsioSocket final : public Socket {
+  static constexpr bool kIsDatagram = std::is_same_v<Transport, udp>;
+
  public:
   AsioSocket(const typename Transport::endpoint& peer, Listener& listener)
       : peer_(peer), listener_(listener), socket_(context_, peer.protocol()) {
@@ -72,6 +74,8 @@ class AsioSocket final : public Socket {
   void StartReceive() {
     const std::lock_guard lock(mutex_);
     socket_.async_receive(asio::buffer(received_), [this](std::error_code error, std::size_t size) {
+      // No bytes end a stream, but a datagram of none is only that: anyone can send one.
+      if (kIsDatagram && !error && size == 0) return StartReceive();
       if (error == asio::error::eof) error.clear();
       if (error) connected_ = false;
       listener_.OnReceiveCompleted(error, base::ByteView(received_).first(size));

@@ -37,4 +37,13 @@ Vector2 Random::get_insideUnitCircle() { return InsideUnitBall(0); }
 
 Vector3 Random::get_insideUnitSphere() { return InsideUnitBall(1); }
 
+Vector3 Random::get_onUnitSphere() {
+  // Points too near the centre have no direction worth trusting.
+  constexpr float kShortest = 1e-4f;
+  for (;;) {
+    const Vector3 point = InsideUnitBall(1);
+    if (point.get_sqrMagnitude() > kShortest) return point.get_normalized();
+  }
+}
+
 }  // namespace OrvanEngine

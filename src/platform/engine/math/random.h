@@ -21,6 +21,9 @@ class SK_STATIC Random {
 
   static Vector2 get_insideUnitCircle();
   static Vector3 get_insideUnitSphere();
+
+  /// A direction, every one as likely.
+  static Vector3 get_onUnitSphere();
 };
 
 }  // namespace OrvanEngine

@@ -20,14 +20,6 @@ float Factor(const AnimationCurve& curve, const ParticleSystem::Particle& partic
   return curve.keys.empty() ? 1 : curve.Evaluate(particle.age / particle.lifetime);
 }
 
-/// Evenly over the cap of the unit sphere that lies within an angle of +z.
-Vector3 PickDirection(float degrees) {
-  const float z = Random::Range(std::cos(Mathf::Clamp(degrees, 0, 180) * Mathf::Deg2Rad), 1.0f);
-  const float around = Random::Range(0.0f, 2 * Mathf::PI);
-  const float across = std::sqrt(std::max(0.0f, 1 - z * z));
-  return {across * std::cos(around), across * std::sin(around), z};
-}
-
 }  // namespace
 
 void ParticleSystem::Awake() { get_gameObject()->GetOrAddComponent<ParticleSystemRenderer>(); }
@@ -58,6 +50,33 @@ int ParticleSystem::Capacity() const { return std::clamp(maxParticles, 0, kMostP
 void ParticleSystem::Restart() {
   emitting_ = true;
   time_ = owed_ = 0;
+  seeded_.seed(randomSeed_);
+}
+
+void ParticleSystem::set_randomSeed(std::uint32_t seed) {
+  randomSeed_ = seed;
+  seeded_.seed(seed);
+}
+
+float ParticleSystem::Draw(float min, float max) {
+  if (randomSeed_ == 0) return Random::Range(min, max);
+  const float unit = static_cast<float>(seeded_() - std::minstd_rand::min()) /
+                     static_cast<float>(std::minstd_rand::max() - std::minstd_rand::min());
+  return min + (max - min) * unit;
+}
+
+/// Evenly over the cap of the unit sphere that lies within `coneAngle` of +z.
+Vector3 ParticleSystem::PickDirection() {
+  const float z = Draw(std::cos(Mathf::Clamp(coneAngle, 0, 180) * Mathf::Deg2Rad), 1.0f);
+  const float around = Draw(0.0f, 2 * Mathf::PI);
+  const float across = std::sqrt(std::max(0.0f, 1 - z * z));
+  return {across * std::cos(around), across * std::sin(around), z};
+}
+
+int ParticleSystem::GetParticles(std::span<Particle> buffer) const {
+  const std::size_t count = std::min(buffer.size(), particles_.size());
+  std::copy_n(particles_.begin(), count, buffer.begin());
+  return static_cast<int>(count);
 }
 
 void ParticleSystem::Play(bool with_children) {
@@ -156,12 +175,12 @@ void ParticleSystem::EmitDuring(float seconds, float seconds_after) {
 /// False when there is no room.
 bool ParticleSystem::Spawn(float age) {
   if (get_particleCount() >= Capacity()) return false;
-  const Vector3 direction = PickDirection(coneAngle);
+  const Vector3 direction = PickDirection();
   Particle particle = {.position = direction * radius,
-                       .velocity = direction * startSpeed.Pick(),
-                       .lifetime = startLifetime.Pick(),
-                       .start_size = startSize.Pick(),
-                       .rotation = startRotation.Pick(),
+                       .velocity = direction * (Draw(startSpeed) * startSpeedMultiplier),
+                       .lifetime = Draw(startLifetime),
+                       .start_size = Draw(startSize) * startSizeMultiplier,
+                       .rotation = Draw(startRotation),
                        .start_color = startColor};
   if (!(age < particle.lifetime)) return true;
   if (simulationSpace == ParticleSystemSimulationSpace::World) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <random>
 #include <span>
 #include <vector>
 
@@ -39,6 +41,9 @@ class ParticleSystem : public Behaviour {
   ParticleRange startRotation;  ///< Degrees about the line of sight.
   Color startColor = {1, 1, 1, 1};
   Vector3 gravity;  ///< In the space of the simulation.
+  /// Factors on the speed and the size that each particle draws at its birth.
+  float startSpeedMultiplier = 1;
+  float startSizeMultiplier = 1;
 
   /// Factors on the start values, from birth at 0 to death at 1. Without keys they are 1.
   AnimationCurve speedOverLifetime;
@@ -54,6 +59,11 @@ class ParticleSystem : public Behaviour {
 
   /// Seconds into the current cycle.
   float get_time() const { return time_; }
+
+  /// Other than 0, each start of emission draws the same particles again from this seed; 0 draws
+  /// from the shared random numbers.
+  std::uint32_t get_randomSeed() const { return randomSeed_; }
+  void set_randomSeed(std::uint32_t seed);
 
   /// Resumes a paused system, and starts a cycle in one that is not emitting.
   void Play() { Play(true); }
@@ -91,6 +101,8 @@ class ParticleSystem : public Behaviour {
 
   /// Oldest first.
   std::span<const Particle> particles() const { return particles_; }
+  /// Copies the oldest particles into the buffer, as many as fit; returns how many.
+  int GetParticles(std::span<Particle> buffer) const;
   float SizeOf(const Particle& particle) const;
   Color ColorOf(const Particle& particle) const;
 
@@ -111,12 +123,20 @@ class ParticleSystem : public Behaviour {
   void Move(Particle& particle, float seconds) const;
   void EmitDuring(float seconds, float seconds_after);
   bool Spawn(float age);
+  /// From `min` to `max`, from the seeded generator when there is a seed.
+  float Draw(float min, float max);
+  float Draw(const ParticleRange& range) {
+    return range.get_isConstant() ? range.min : Draw(range.min, range.max);
+  }
+  Vector3 PickDirection();
 
   std::vector<Particle> particles_;
   bool emitting_ = false;
   bool paused_ = false;
   float time_ = 0;
   float owed_ = 0;  // The fraction of a particle that the rate has built up.
+  std::uint32_t randomSeed_ = 0;
+  std::minstd_rand seeded_;
 };
 
 }  // namespace OrvanEngine

@@ -20,7 +20,7 @@ Bounds Collider2D::get_bounds() const {
           {2 * rect.Reach(Vector2::get_right()), 2 * rect.Reach(Vector2::get_up()), 0}};
 }
 
-bool Collider2D::OverlapPoint(Vector2 point) const {
+bool Collider2D::ContainsPoint(Vector2 point) const {
   const TurnedRect rect = WorldRect();
   const Vector2 offset = point - rect.center;
   return std::abs(Vector2::Dot(offset, rect.right)) <= rect.extents.x &&

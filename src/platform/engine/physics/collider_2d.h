@@ -38,11 +38,14 @@ class Collider2D : public Behaviour {
   Bounds get_bounds() const;
 
   /// Whether the world point lies in the shape or on its edge.
-  bool OverlapPoint(Vector2 point) const;
+  bool OverlapPoint(Vector2 point) const { return ContainsPoint(point); }
 
   SK_HOST_SECTION;
 
   virtual TurnedRect WorldRect() const = 0;
+
+  /// Whether a world point lies in the shape; by default, in its WorldRect.
+  virtual bool ContainsPoint(Vector2 point) const;
 
   int layer() const;
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/engine/physics/polygon_collider_2d.h"
 #include "platform/engine/physics/slab_clipper.h"
 #include "platform/engine/scene/layer_mask.h"
 #include "platform/engine/scene/transform.h"
@@ -18,9 +19,8 @@ Vector2 NearestPoint(const TurnedRect& rect, Vector2 point) {
 
 // Two rectangles touch unless one of their four axes separates them. So the centres at which the
 // moving one touches the other lie within four slabs.
-std::optional<RaycastHit2D> Sweep(const TurnedRect& moving, Vector2 direction,
-                                  Collider2D& collider) {
-  const TurnedRect target = collider.WorldRect();
+std::optional<RaycastHit2D> SweepRect(const TurnedRect& moving, Vector2 direction,
+                                      const TurnedRect& target, Collider2D& collider) {
   SlabClipper line(moving.center - target.center, direction);
   for (const Vector2 axis : {target.right, target.up(), moving.right, moving.up()}) {
     if (!line.Clip(axis, moving.Reach(axis) + target.Reach(axis))) return std::nullopt;
@@ -34,6 +34,36 @@ std::optional<RaycastHit2D> Sweep(const TurnedRect& moving, Vector2 direction,
                       .point = NearestPoint(target, centroid),
                       .normal = line.enter() < 0 ? -direction : Vector2(line.normal()),
                       .distance = distance};
+}
+
+// A polygon is met first at one of its edges, each a rectangle of no height; unless the cast
+// starts inside it.
+std::optional<RaycastHit2D> SweepPolygon(const TurnedRect& moving, Vector2 direction,
+                                         PolygonCollider2D& polygon) {
+  if (polygon.ContainsPoint(moving.center)) {
+    return RaycastHit2D{.collider = &polygon,
+                        .centroid = moving.center,
+                        .point = moving.center,
+                        .normal = -direction};
+  }
+  std::optional<RaycastHit2D> nearest;
+  polygon.ForEachWorldEdge([&](Vector2 a, Vector2 b) {
+    const float length = Vector2::Distance(a, b);
+    if (length <= 0) return;
+    const TurnedRect edge{
+        .center = (a + b) / 2, .right = (b - a) / length, .extents = {length / 2, 0}};
+    const std::optional<RaycastHit2D> hit = SweepRect(moving, direction, edge, polygon);
+    if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
+  });
+  return nearest;
+}
+
+std::optional<RaycastHit2D> Sweep(const TurnedRect& moving, Vector2 direction,
+                                  Collider2D& collider) {
+  if (auto* const polygon = dynamic_cast<PolygonCollider2D*>(&collider)) {
+    return SweepPolygon(moving, direction, *polygon);
+  }
+  return SweepRect(moving, direction, collider.WorldRect(), collider);
 }
 
 }  // namespace

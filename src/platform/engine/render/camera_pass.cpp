@@ -1,6 +1,7 @@
 #include "platform/engine/render/camera_pass.h"
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 #include "base/guarded.h"
@@ -86,6 +87,42 @@ void CameraPass::Cull(const Camera& camera) {
     renderer->MarkSeen();
     seen_.push_back({renderer, std::isnan(distance) ? 0 : distance});  // Sorting needs numbers.
   }
+
+  seen_queued_.clear();
+  const std::span<const Graphics::QueuedMesh> queued = Graphics::queued_meshes();
+  for (std::size_t i = 0; i < queued.size(); ++i) {
+    const Graphics::QueuedMesh& entry = queued[i];
+    if (!(layers >> entry.layer & 1)) continue;
+    if (!frustum.MaySee(entry.mesh->get_bounds().Transformed(entry.geometry.object_to_world))) {
+      continue;
+    }
+    seen_queued_.push_back(i);
+  }
+}
+
+/// Queued meshes sort as renderers would, after them where all else is equal.
+void CameraPass::ListQueuedDraws(const Camera& camera) {
+  const Matrix4x4 world_to_camera = camera.get_worldToCameraMatrix();
+  const std::span<const Graphics::QueuedMesh> queued = Graphics::queued_meshes();
+  for (const std::size_t i : seen_queued_) {
+    if (i >= queued.size()) continue;  // A listener may not add, but be safe against a new frame.
+    const Graphics::QueuedMesh& entry = queued[i];
+    if (entry.mesh->get_subMeshCount() == 0) continue;
+    const Vector3 center =
+        entry.mesh->get_bounds().Transformed(entry.geometry.object_to_world).center;
+    const float distance = -world_to_camera.MultiplyPoint3x4(center).z;
+    const int queue = entry.material->get_renderQueue();
+    draws_.push_back({.sorting_order = 0,
+                      .queue = queue,
+                      .distance = std::isnan(distance)   ? 0
+                                  : IsTransparent(queue) ? -distance
+                                                         : distance,
+                      .renderer_id = std::numeric_limits<int>::max(),
+                      .material_index = static_cast<int>(i),
+                      .submesh = 0,
+                      .geometry = &entry.geometry,
+                      .material = entry.material.get()});
+  }
 }
 
 void CameraPass::Tell(const GameObject& object, void (ScriptComponent::*call)()) {
@@ -116,6 +153,7 @@ void CameraPass::ListDraws(const Camera& camera) {
                         .material = materials[i].get()});
     }
   }
+  ListQueuedDraws(camera);
   std::sort(draws_.begin(), draws_.end());
 }
 

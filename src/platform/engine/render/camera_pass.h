@@ -43,6 +43,7 @@ class SK_HOST_ONLY CameraPass {
   };
 
   void Cull(const Camera& camera);
+  void ListQueuedDraws(const Camera& camera);
   void Tell(const GameObject& object, void (ScriptComponent::*call)());
   void ListDraws(const Camera& camera);
   void DrawInto(const Camera& camera, const RenderTexture& target, PixelRect viewport);
@@ -50,6 +51,7 @@ class SK_HOST_ONLY CameraPass {
   void ApplyEffects(Ref<RenderTexture>& picture);
 
   std::vector<Seen> seen_;
+  std::vector<std::size_t> seen_queued_;  // Indexes of Graphics::queued_meshes().
   std::vector<Draw> draws_;
   std::vector<Handle<ScriptComponent>> listeners_;
   std::vector<Handle<ImageEffect>> effects_;

@@ -7,6 +7,7 @@
 #include "platform/engine/render/graphics_device.h"
 #include "platform/engine/render/quad_batch.h"
 #include "platform/engine/render/screen.h"
+#include "platform/engine/scene/time.h"
 #include "platform/engine/scene/transform.h"
 
 namespace OrvanEngine {
@@ -57,7 +58,43 @@ void ClearAll(const RenderTexture& target, std::optional<Color> color) {
   }
 }
 
+/// The meshes queued for one frame. Entries past `count` keep their memory, not their references.
+struct MeshQueue {
+  std::vector<Graphics::QueuedMesh> entries;
+  std::size_t count = 0;
+  int frame = -1;
+
+  /// Forgets what an earlier frame queued, drawn or not.
+  void Renew() {
+    const int now = Time::get_frameCount();
+    if (frame == now) return;
+    for (std::size_t i = 0; i < count; ++i) entries[i] = {};
+    count = 0;
+    frame = now;
+  }
+};
+
+MeshQueue& Queue() { return base::Immortal<MeshQueue>(); }
+
 }  // namespace
+
+void Graphics::DrawMesh(Ref<Mesh> mesh, Matrix4x4 matrix, Ref<Material> material, int layer) {
+  if (!mesh || !material) return;
+  MeshQueue& queue = Queue();
+  queue.Renew();
+  if (queue.count == queue.entries.size()) queue.entries.emplace_back();
+  QueuedMesh& entry = queue.entries[queue.count++];
+  entry.geometry = {.mesh = mesh.get(), .object_to_world = matrix};
+  entry.mesh = std::move(mesh);
+  entry.material = std::move(material);
+  entry.layer = layer;
+}
+
+std::span<Graphics::QueuedMesh> Graphics::queued_meshes() {
+  MeshQueue& queue = Queue();
+  queue.Renew();
+  return {queue.entries.data(), queue.count};
+}
 
 void Graphics::Blit(const Texture& source, Ref<RenderTexture> destination) {
   Blit(source, std::move(destination), WithShader(*base::Immortal<Tools>().copy, kCopyShader), 0);

@@ -1,5 +1,7 @@
 #include "platform/engine/render/material.h"
 
+#include <algorithm>
+#include <cctype>
 #include <utility>
 
 #include "base/error.h"
@@ -42,7 +44,35 @@ void Material::Load(base::ByteView) {
 
 void Material::CopyPropertiesFromMaterial(const Material& other) {
   values_ = other.values_;
+  disabledPasses_ = other.disabledPasses_;
   renderQueue_ = other.renderQueue_;
+}
+
+namespace {
+
+bool SamePassName(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+}  // namespace
+
+void Material::SetShaderPassEnabled(std::string_view passName, bool enabled) {
+  const auto found = std::ranges::find_if(
+      disabledPasses_, [&](const std::string& name) { return SamePassName(name, passName); });
+  if (enabled && found != disabledPasses_.end()) disabledPasses_.erase(found);
+  if (!enabled && found == disabledPasses_.end()) disabledPasses_.emplace_back(passName);
+}
+
+bool Material::GetShaderPassEnabled(std::string_view passName) const {
+  return std::ranges::none_of(
+      disabledPasses_, [&](const std::string& name) { return SamePassName(name, passName); });
+}
+
+bool Material::IsPassEnabled(const ShaderPass& pass) const {
+  return pass.name.empty() || disabledPasses_.empty() || GetShaderPassEnabled(pass.name);
 }
 
 int Material::get_renderQueue() const {
@@ -74,6 +104,13 @@ Vector4 Material::GetVector(int id) const {
   if (const Vector4* value = values_.vectors.Find(id)) return *value;
   const ShaderProperty* const property = shader_ ? shader_->source().FindProperty(id) : nullptr;
   return property ? property->initial : Vector4();
+}
+
+int Material::GetInt(int id) const { return base::Truncate(GetFloat(id)); }
+
+Ref<Texture> Material::GetTexture(int id) const {
+  const TextureBinding* const binding = values_.textures.Find(id);
+  return binding ? binding->texture : nullptr;
 }
 
 Vector4 Material::GetVector(std::string_view name) const { return GetVector(FindPropertyId(name)); }

@@ -65,7 +65,12 @@ class Material : public Asset {
   void EnableKeyword(std::string_view keyword) { values_.SetKeyword(keyword, true); }
   void DisableKeyword(std::string_view keyword) { values_.SetKeyword(keyword, false); }
 
-  /// Takes the other's values, keywords and queue, but not its shader.
+  /// Whether drawing the material runs the shader's passes of that name, whatever their case. All
+  /// are on until switched off; a name that the shader lacks is kept for the next shader.
+  void SetShaderPassEnabled(std::string_view passName, bool enabled);
+  bool GetShaderPassEnabled(std::string_view passName) const;
+
+  /// Takes the other's values, keywords, passes that are off and queue, but not its shader.
   void CopyPropertiesFromMaterial(const Material& other);
 
   SK_HOST_SECTION;
@@ -79,9 +84,20 @@ class Material : public Asset {
   // The same by Shader::PropertyToID, which saves the search for the name.
   bool HasProperty(int id) const;
   Vector4 GetVector(int id) const;
+  float GetFloat(int id) const { return GetVector(id).x; }
+  int GetInt(int id) const;
+  Color GetColor(int id) const { return GetVector(id); }
+  Ref<Texture> GetTexture(int id) const;
   void SetFloat(int id, float value) { SetVector(id, {value, 0, 0, 0}); }
+  void SetInt(int id, int value) { SetFloat(id, static_cast<float>(value)); }
   void SetVector(int id, Vector4 value) { values_.vectors[id] = value; }
   void SetColor(int id, Color value) { SetVector(id, value); }
+  void SetTexture(int id, Ref<Texture> texture) {
+    values_.textures[id].texture = std::move(texture);
+  }
+
+  /// Whether a draw of all passes runs this one of the shader.
+  bool IsPassEnabled(const ShaderPass& pass) const;
 
   const ShaderValues& values() const { return values_; }
 
@@ -94,6 +110,7 @@ class Material : public Asset {
   SK_AUTHORED Ref<Shader> shader_;
   SK_AUTHORED int renderQueue_ = -1;
   ShaderValues values_;
+  std::vector<std::string> disabledPasses_;
 
   // The authored form of the rest, which Load uses up.
   SK_AUTHORED std::string builtInShader_;

@@ -199,6 +199,16 @@ void Mesh::Load(base::ByteView data) {
   CheckTriangles(triangles_);
 }
 
+void Mesh::set_bounds(Bounds bounds) {
+  Summary();
+  derived_.bounds = bounds;
+}
+
+void Mesh::RecalculateBounds() {
+  Summary();
+  derived_.bounds = BoundsOf(vertices_);
+}
+
 const Mesh::Derived& Mesh::Summary() const {
   if (std::exchange(derived_.revision, slot_.revision()) == slot_.revision()) return derived_;
   derived_.bounds = BoundsOf(vertices_);

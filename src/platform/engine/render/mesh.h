@@ -27,6 +27,8 @@ struct SK_VALUE BoneWeight {
   float weight3 = 0;
 };
 
+struct CombineInstance;
+
 /// Vertices, and one list of triangles for each sub-mesh. Front faces run clockwise.
 ///
 /// An attribute that has not one entry for each vertex is drawn as absent. Writing copies the data
@@ -35,7 +37,9 @@ struct SK_VALUE BoneWeight {
 class Mesh : public Asset {
  public:
   static constexpr int kMaxSubMeshes = 4096;
-  static constexpr int kMaxBones = 256;
+  static constexpr int kMaxBones = 1 << 16;
+  /// The most that the device moves a mesh by; a skinned renderer moves one with more itself.
+  static constexpr int kMaxPaletteBones = 256;
 
   static Ref<Mesh> New() { return MakeRef<Mesh>(); }
 
@@ -72,14 +76,28 @@ class Mesh : public Asset {
   /// Throws unless there are three indexes to a triangle, each naming a vertex.
   void SetTriangles(const std::vector<int>& indexes, int submesh);
 
-  /// The box around the vertices.
+  /// The box around the vertices, or the one last set while the mesh has not changed since. A mesh
+  /// whose shader moves its vertices (to face the camera, say) is given a box that holds them.
   Bounds get_bounds() const { return Summary().bounds; }
+  void set_bounds(Bounds bounds);
+  void RecalculateBounds();
 
   /// Gives each vertex the mean normal of its triangles, weighted by their areas.
   void RecalculateNormals();
 
   /// Leaves no vertices and one empty sub-mesh.
   void Clear();
+
+  /// Makes this mesh of the sub-meshes that the instances name: as one sub-mesh, or as one for
+  /// each instance. Instances that name the same mesh one after another share its vertices and
+  /// its bones. Bind poses and bone weights are joined when every mesh has them; each mesh's
+  /// bones then follow those of the meshes before it. Normals, texture coordinates and colours
+  /// are kept when every mesh has them.
+  void CombineMeshes(const std::vector<CombineInstance>& combine, bool mergeSubMeshes,
+                     bool useMatrices);
+  void CombineMeshes(const std::vector<CombineInstance>& combine) {
+    CombineMeshes(combine, true, true);
+  }
 
   SK_HOST_SECTION;
 
@@ -116,7 +134,7 @@ class Mesh : public Asset {
   struct Derived {
     std::uint64_t revision = 0;
     bool drawable = false;
-    Bounds bounds;
+    Bounds bounds;  // Set, or worked out, since the last change.
     std::vector<std::optional<Bounds>> bone_bounds;
   };
 
@@ -139,6 +157,13 @@ class Mesh : public Asset {
   std::vector<int> subMeshEnds_ = {0};  // Where each one ends in triangles_.
   mutable Derived derived_;
   mutable DeviceSlot slot_;
+};
+
+/// One mesh, or one sub-mesh of it, for Mesh::CombineMeshes.
+struct SK_VALUE CombineInstance {
+  Ref<Mesh> mesh;
+  int subMeshIndex = 0;
+  Matrix4x4 transform;  ///< Applied when the combine uses matrices.
 };
 
 }  // namespace OrvanEngine

@@ -4,11 +4,15 @@
 
 namespace OrvanEngine {
 
+/// How fog thickens with distance. Linear, from its start to its end, is the only kind drawn.
+enum class FogMode { Linear = 1 };
+
 /// The light and fog that shaders are told of. They hold until they are changed.
 class SK_STATIC RenderSettings {
  public:
   static inline Color ambientLight = {0.2f, 0.2f, 0.2f};
   static inline bool fog = false;
+  static inline FogMode fogMode = FogMode::Linear;
   static inline Color fogColor = {0.5f, 0.5f, 0.5f};
   static inline float fogStartDistance = 0;  ///< Fog thickens evenly from here to its end.
   static inline float fogEndDistance = 300;

@@ -180,8 +180,10 @@ class Parser {
   static void Append(std::string& code, std::string_view line) { code.append(line).append("\n"); }
 
   bool StartSection(std::string_view line, int number) {
-    if (line == "[pass]") {
-      source_.passes.emplace_back();
+    if (line == "[pass]" || (line.starts_with("[pass ") && line.ends_with(']'))) {
+      constexpr std::size_t kOpening = std::string_view("[pass").size();
+      source_.passes.emplace_back().name =
+          base::Trim(line.substr(kOpening, line.size() - kOpening - 1));
       code_ = nullptr;
       return true;
     }

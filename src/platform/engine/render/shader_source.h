@@ -20,6 +20,7 @@ struct ShaderProperty {
 };
 
 struct ShaderPass {
+  std::string name;  ///< "[pass NAME]" gives one, by which materials switch the pass off.
   RenderState state;
   std::string vertex;
   std::string fragment;

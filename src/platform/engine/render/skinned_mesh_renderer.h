@@ -9,8 +9,12 @@ namespace OrvanEngine {
 
 class Transform;
 
-/// Draws a mesh whose vertices follow bones, which the device does. Only the bones place it; the
-/// renderer's own transform stands in for missing ones, and for all if the mesh has no skin.
+/// Draws a mesh whose vertices follow bones. Only the bones place it; the renderer's own transform
+/// stands in for missing ones, and for all if the mesh has no skin.
+///
+/// The device moves the vertices of a mesh of up to Mesh::kMaxPaletteBones bones. One with more,
+/// such as the meshes of many units combined, the renderer moves itself into a mesh of its own,
+/// in world space, each time that it is drawn; that allocates nothing once it has its size.
 class SkinnedMeshRenderer : public Renderer {
  public:
   Ref<Mesh> get_sharedMesh() const { return mesh_; }
@@ -33,12 +37,20 @@ class SkinnedMeshRenderer : public Renderer {
 
  private:
   bool HasSkin() const;
+  bool SkinsItself() const {
+    return HasSkin() && mesh_->get_bindposes().size() > Mesh::kMaxPaletteBones;
+  }
   void UpdatePalette();
+  void SkinVertices();
 
   SK_AUTHORED Ref<Mesh> mesh_;
   SK_AUTHORED std::vector<Handle<Transform>> bones_;
   SK_AUTHORED Handle<Transform> rootBone_;
   BonePalette palette_;
+  Ref<Mesh> skinned_;  // The mesh that this renderer moved itself, and the one that it copies.
+  const Mesh* skinned_from_ = nullptr;
+  std::uint64_t skinned_revision_ = 0;
+  std::vector<Vector3> positions_, normals_;
 };
 
 }  // namespace OrvanEngine

@@ -27,11 +27,13 @@ struct Scenes {
   SceneManager::Finder finder = nullptr;
   std::vector<Ref<SceneLoad>> loads;
   Scene active;
+  int single_requests = 0;
 };
 
 Scenes& TheScenes() { return base::Immortal<Scenes>(); }
 
 Ref<SceneLoad> Request(const std::string& name, LoadSceneMode mode, float progress) {
+  if (mode == LoadSceneMode::Single) ++TheScenes().single_requests;
   const Ref<SceneLoad> load = MakeRef<SceneLoad>();
   load->name = name;
   load->mode = mode;
@@ -75,6 +77,8 @@ void SceneManager::SetFinder(Finder finder) { TheScenes().finder = finder; }
 bool SceneManager::is_load_due() {
   return std::ranges::any_of(TheScenes().loads, &SceneLoad::get_allowSceneActivation);
 }
+
+int SceneManager::single_load_requests() { return TheScenes().single_requests; }
 
 void SceneManager::AdvanceLoads() {
   std::vector<Ref<SceneLoad>>& loads = TheScenes().loads;

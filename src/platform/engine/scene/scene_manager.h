@@ -47,6 +47,9 @@ class SK_STATIC SceneManager {
   /// Whether a load waits for nothing but the next frame.
   static bool is_load_due();
 
+  /// How many single loads have been asked for so far, whether or not their scenes were found.
+  static int single_load_requests();
+
   // For the frame loop.
   static void AdvanceLoads();
   static void Reset();

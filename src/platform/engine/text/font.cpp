@@ -8,6 +8,7 @@
 #include "base/scope_exit.h"
 #include "base/text.h"
 #include "platform/engine/render/built_in_shaders.h"
+#include "platform/engine/scene/time.h"
 #include "platform/engine/text/backend/font_face.h"
 #include "platform/engine/text/glyph_atlas.h"
 
@@ -109,17 +110,25 @@ void Font::RequestCharactersInTexture(std::u32string_view text, int size, FontSt
 void Font::AddGlyphs(std::u32string_view text, int size, FontStyle style) {
   GlyphAtlas& atlas = Atlas();
   if (!face_) return;
+  const int frame = Time::get_frameCount();
   for (const char32_t character : text) {
     const GlyphAtlas::Key key = KeyOf(character, size, style);
-    if (atlas.Find(key)) continue;
+    if (atlas.Use(key, frame) || atlas.WasRefused(key)) continue;
     const auto bitmap = face_->Draw(character, EffectiveSize(size), IsBold(style), IsItalic(style));
-    if (!bitmap || atlas.Add(key, *bitmap)) continue;
+    if (!bitmap || atlas.Add(key, *bitmap, frame)) continue;
 
-    if (!std::exchange(may_empty_, false)) {
-      return base::LogWarning("The font \"{}\" has no room for all the glyphs in use", get_name());
+    // Emptying helps only where glyphs that nothing asked for in this frame take room; whoever
+    // still shows those asks for them again.
+    if (std::exchange(may_empty_, false) && atlas.HoldsGlyphsUnusedIn(frame)) {
+      atlas.Clear();
+      return AddGlyphs(text, size, style);
     }
-    atlas.Clear();
-    return AddGlyphs(text, size, style);
+    if (!std::exchange(warned_of_room_, true)) {
+      base::LogWarning(
+          "The font \"{}\" has no room for all the glyphs in use; those beyond show "
+          "as missing",
+          get_name());
+    }
   }
 }
 

@@ -35,7 +35,9 @@ struct SK_VALUE CharacterInfo {
 ///
 /// When the texture grows, or is emptied because it can grow no more, all texture coordinates
 /// handed out so far are stale, and `textureRebuilt` is raised. Its handlers may request
-/// characters.
+/// characters. It is emptied only where it holds glyphs that nothing has asked for in this frame:
+/// of texts with more glyphs than the largest texture holds, those that fit are kept and the
+/// others are missing, with one warning.
 class Font : public Asset {
  public:
   static constexpr int kDefaultSize = 16;  ///< What a size of 0 or less means.
@@ -78,6 +80,7 @@ class Font : public Asset {
   Ref<Material> material_;
   bool announcing_ = false;
   bool may_empty_ = true;  // Once for each outermost request.
+  bool warned_of_room_ = false;
 };
 
 }  // namespace OrvanEngine

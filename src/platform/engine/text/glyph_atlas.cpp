@@ -22,12 +22,27 @@ const GlyphAtlas::Glyph* GlyphAtlas::Find(Key key) const {
   return found != glyphs_.end() ? &found->second : nullptr;
 }
 
-bool GlyphAtlas::Add(Key key, const GlyphBitmap& bitmap) {
-  Glyph glyph = {{}, bitmap.advance, bitmap.left, bitmap.top - bitmap.height};
+bool GlyphAtlas::Use(Key key, int frame) {
+  const auto found = glyphs_.find(key);
+  if (found == glyphs_.end()) return false;
+  found->second.used_in = frame;
+  return true;
+}
+
+bool GlyphAtlas::HoldsGlyphsUnusedIn(int frame) const {
+  return std::ranges::any_of(glyphs_,
+                             [frame](const auto& entry) { return entry.second.used_in != frame; });
+}
+
+bool GlyphAtlas::Add(Key key, const GlyphBitmap& bitmap, int frame) {
+  Glyph glyph = {{}, bitmap.advance, bitmap.left, bitmap.top - bitmap.height, frame};
   if (bitmap.width > 0 && bitmap.height > 0) {
     std::optional<PixelRect> room;
     while (!(room = FindRoom(bitmap.width, bitmap.height))) {
-      if (!Grow()) return false;
+      if (!Grow()) {
+        refused_.insert(key);
+        return false;
+      }
     }
     glyph.place = *room;
 
@@ -74,6 +89,7 @@ bool GlyphAtlas::Grow() {
 
 void GlyphAtlas::Clear() {
   glyphs_.clear();
+  refused_.clear();
   shelves_.clear();
   texture_->Resize(width_, height_);
   rebuilt_ = true;

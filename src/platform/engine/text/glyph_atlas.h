@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/engine/render/texture_2d.h"
@@ -22,8 +23,9 @@ class GlyphAtlas {
   struct Glyph {
     PixelRect place;
     int advance = 0;
-    int left = 0;    ///< From the pen.
-    int bottom = 0;  ///< Above the baseline.
+    int left = 0;     ///< From the pen.
+    int bottom = 0;   ///< Above the baseline.
+    int used_in = 0;  ///< The last frame that asked for it.
   };
 
   GlyphAtlas();
@@ -33,9 +35,17 @@ class GlyphAtlas {
   int height() const { return height_; }
 
   const Glyph* Find(Key key) const;
+  /// Find, noting that the frame asks for the glyph.
+  bool Use(Key key, int frame);
 
   /// False when there is no room, even at the largest size.
-  bool Add(Key key, const GlyphBitmap& bitmap);
+  bool Add(Key key, const GlyphBitmap& bitmap, int frame);
+
+  /// Whether some glyph was last asked for before the frame.
+  bool HoldsGlyphsUnusedIn(int frame) const;
+
+  /// Whether Add found no room for the glyph since the atlas was last emptied.
+  bool WasRefused(Key key) const { return refused_.contains(key); }
 
   /// Forgets every glyph, and keeps the size.
   void Clear();
@@ -62,6 +72,7 @@ class GlyphAtlas {
   int height_ = 256;
   std::vector<Shelf> shelves_;
   std::unordered_map<Key, Glyph> glyphs_;
+  std::unordered_set<Key> refused_;
   bool rebuilt_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/engine/physics/physics.h"
 
 #include "platform/engine/physics/physics_2d.h"
+#include "platform/engine/physics/polygon_collider_2d.h"
 #include "platform/engine/scene/transform.h"
 #include "support/engine/engine_test.h"
 
@@ -126,6 +127,39 @@ TEST_F(PhysicsTest, BoxCastFindsTheGround) {
     EXPECT_NEAR(hit.distance, *distance, 1e-4);
     EXPECT_THAT(Vector3(hit.normal), IsNear({0, 1, 0}));
     EXPECT_NEAR(hit.point.y, 0, 1e-4);
+  }
+}
+
+// An L of six corners about a square hole, two units to the right of the origin.
+TEST_F(PhysicsTest, CastsMeetAPolygonAtItsEdgesAndInsideItsHolesNot) {
+  const Handle<GameObject> object = NewObject("Wall");
+  object->transform().set_position({2, 0, 0});
+  const Handle<PolygonCollider2D> wall = object->AddComponent<PolygonCollider2D>();
+  wall->set_pathCount(2);
+  wall->SetPath(0, {{0, 0}, {4, 0}, {4, 2}, {2, 2}, {2, 4}, {0, 4}});
+  wall->SetPath(1, {{0.5f, 0.5f}, {1.5f, 0.5f}, {1.5f, 1.5f}, {0.5f, 1.5f}});
+
+  EXPECT_TRUE(wall->OverlapPoint({2.2f, 0.2f}));
+  EXPECT_FALSE(wall->OverlapPoint({3, 1}));    // In the hole.
+  EXPECT_FALSE(wall->OverlapPoint({5, 3}));    // In the notch of the L.
+  EXPECT_TRUE(wall->OverlapPoint({2.1f, 2}));  // On the level of a corner.
+  EXPECT_THAT(wall->get_bounds().get_size(), IsNear({4, 4, 0}));
+
+  const struct {
+    Vector2 origin, direction;
+    std::optional<float> distance;
+  } cases[] = {{{0, 1}, {1, 0}, 2},     // The outer edge.
+               {{5, 3}, {-1, 0}, 1},    // Into the notch, to its inner edge.
+               {{7, 3}, {0, -1}, {}},   // Past the L.
+               {{3, 1}, {1, 0}, 0.5f},  // Out of the hole, into the wall.
+               {{2.2f, 0.2f}, {1, 0}, 0}};
+  for (const auto& [origin, direction, distance] : cases) {
+    SCOPED_TRACE(origin.ToString());
+    const RaycastHit2D hit = Physics2D::Raycast(origin, direction, 10, -1);
+    ASSERT_EQ(static_cast<bool>(hit), distance.has_value());
+    if (distance) {
+      EXPECT_NEAR(hit.distance, *distance, 1e-4);
+    }
   }
 }
 

@@ -92,6 +92,7 @@ TEST_F(Fonts, AFullTextureMakesRoomAndTextsThatCanNeverFitDoNotHang) {
   font->RequestCharactersInTexture("a", 30, kNormal);
   on_notice = [&] { font->RequestCharactersInTexture("b", 30, kNormal); };
   for (const char32_t character : Ideographs(U'鐀', 80)) {
+    RunFrames();  // What the frames before asked for is no longer in use.
     font->RequestCharactersInTexture(std::u32string(1, character), Font::kMaxSize, kNormal);
     ASSERT_TRUE(Info(character, Font::kMaxSize));
   }

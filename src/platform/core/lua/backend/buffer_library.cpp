@@ -1,6 +1,7 @@
 // The global `Buffer`, with which scripts build and read message bodies: see docs/scripting.md.
 
 #include <cstring>
+#include <limits>
 
 #include "platform/core/lua/backend/stock_lua.h"
 
@@ -68,7 +69,10 @@ int Copy(lua_State* L) {
 template <class T>
 T CheckValue(lua_State* L, int index) {
   if constexpr (std::is_floating_point_v<T>) {
-    return static_cast<T>(luaL_checknumber(L, index));
+    // CPUs make NaNs of either sign, and keep or drop the payload: one NaN has the same bytes
+    // everywhere.
+    const T value = static_cast<T>(luaL_checknumber(L, index));
+    return value == value ? value : std::numeric_limits<T>::quiet_NaN();
   } else {
     if (lua_islightuserdata(L, index)) return static_cast<T>(LuaAPI::lua_toID(L, index));
     if (const auto boxed = LuaAPI::lua_tolong(L, index)) return static_cast<T>(*boxed);

@@ -73,7 +73,8 @@ void MeshCopy::Upload(const Mesh& mesh) {
 PaletteCopy::PaletteCopy() {
   // The buffer must be as large as the shader's block, however few bones there are.
   glBindBuffer(GL_UNIFORM_BUFFER, matrices_);
-  glBufferData(GL_UNIFORM_BUFFER, Mesh::kMaxBones * sizeof(Matrix4x4), nullptr, GL_DYNAMIC_DRAW);
+  glBufferData(GL_UNIFORM_BUFFER, Mesh::kMaxPaletteBones * sizeof(Matrix4x4), nullptr,
+               GL_DYNAMIC_DRAW);
 }
 
 void PaletteCopy::Upload(const BonePalette& palette) {

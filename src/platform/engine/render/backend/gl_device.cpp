@@ -93,6 +93,9 @@ class Device final : public GraphicsDevice {
     const std::size_t first = (indexes.data() - mesh.get_triangles().data()) * sizeof(int);
     const int end = pass == kAllPasses ? material.get_passCount() : pass + 1;
     for (int index = std::max(pass, 0); index < end; ++index) {
+      if (pass == kAllPasses && shader && !material.IsPassEnabled(shader->source().passes[index])) {
+        continue;
+      }
       const bool ready = (shader && UsePass(*shader, index, geometry, material)) ||
                          UsePass(Shader::Error(), 0, geometry, material);
       if (!ready) return;

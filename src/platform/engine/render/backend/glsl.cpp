@@ -74,7 +74,7 @@ std::string Declare(const ShaderProperty& property) {
 std::string Assemble(const ShaderSource& source, Variant variant, std::string_view stage_prelude,
                      std::string_view stage) {
   std::string code(kSharedPrelude);
-  if (variant.skinned) code += fmt::format("#define MAX_BONES {}\n", Mesh::kMaxBones);
+  if (variant.skinned) code += fmt::format("#define MAX_BONES {}\n", Mesh::kMaxPaletteBones);
   code += stage_prelude;
   for (std::size_t i = 0; i < source.keywords.size(); ++i) {
     if (variant.keywords >> i & 1) code += fmt::format("#define {} 1\n", source.keywords[i]);

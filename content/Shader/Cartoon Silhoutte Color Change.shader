@@ -1,0 +1,2 @@
+name Cartoon Silhoutte Color Change
+#include "cartoon_color_change.inc"
