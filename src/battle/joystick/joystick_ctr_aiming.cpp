@@ -1,6 +1,7 @@
 // The hub's side of the aiming indicators: which one a button gets, how it is set up and fed,
 // and what a cast takes from it.
 
+#include "animation/render-helpers/circle_render.h"
 #include "avatars/avatar/avatar_control.h"
 #include "base/log.h"
 #include "battle/aiming/base_skill_filter.h"
@@ -24,6 +25,7 @@ constexpr const char* kSkillTable = "TbSkill";
 constexpr const char* kRangeColumn = "RangeParamArray";
 constexpr const char* kSpriteColumn = "SkillFilterPreb";
 constexpr const char* kNoParameters = "技能筛选器的范围参数不能为空！";
+constexpr std::size_t kBackCircleFlag = 5;  // From the table, a 0 there hides the range ring.
 
 bool IsAt(Vector2 v, Vector2 sentinel) { return (v - sentinel).get_sqrMagnitude() < 1e-10f; }
 
@@ -116,6 +118,7 @@ void JoystickCtr::SetNowFilter(Handle<SkillBtn> skillBtn) {
   NowSkillFilter->SkillCastPos = MathUtil::InvalidV2;
   NowSkillFilter->SkillCastDir = MathUtil::InvalidV2;
   if (NowSkillFilter->FrontSpr) NowSkillFilter->FrontSpr->color = LuaColor::SkillBlue;
+  if (NowSkillFilter->BackSpr) NowSkillFilter->BackSpr->SetColor(LuaColor::SkillBlue);
   DoPressedSkill(skillBtn, NowSkillFilter);
   SetUpSkillFilter(NowSkillFilter, skillBtn->SkillID);
 }
@@ -152,8 +155,11 @@ void JoystickCtr::SetUpSkillFilter(Handle<BaseSkillFilter> skillFilter, int skil
   if (parameters.empty()) return base::LogError("{}", kNoParameters);
   skillFilter->SetUp(parameters, static_cast<ETowardDirection>(mPlayerNowDir));
   if (!sprite.empty() && skillFilter->FrontSpr) skillFilter->FrontSpr->SetSprite(sprite);
-  // The back circle is a ring renderer that this build does not have yet; the sixth parameter
-  // decides only whether it would be shown.
+  if (skillFilter->BackSpr) {
+    const bool hidden =
+        from_table && parameters.size() > kBackCircleFlag && parameters[kBackCircleFlag] == 0;
+    skillFilter->BackSpr->get_gameObject()->SetActive(!hidden);
+  }
   std::fill(skillLuaParamList.begin(), skillLuaParamList.end(), 0.0f);
 }
 
@@ -210,9 +216,9 @@ void JoystickCtr::OnSkillCast(int skillId, PressType pressType, int targetIndex)
 
 void JoystickCtr::OnSkillCancel(bool isCancel) {
   if (!NowSkillFilter) return;
-  if (NowSkillFilter->FrontSpr) {
-    NowSkillFilter->FrontSpr->color = isCancel ? LuaColor::SkillRed : LuaColor::SkillBlue;
-  }
+  const Color color = isCancel ? LuaColor::SkillRed : LuaColor::SkillBlue;
+  if (NowSkillFilter->FrontSpr) NowSkillFilter->FrontSpr->color = color;
+  if (NowSkillFilter->BackSpr) NowSkillFilter->BackSpr->SetColor(color);
   isSkillCancle = isCancel;
   if (CancleBtn) CancleBtn->set_CancelState(isCancel);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "animation/render-helpers/circle_render.h"
 #include "battle/aiming/dir_skill_filter.h"
 #include "battle/input/joystick_input.h"
 #include "battle/joystick/cancle_skill_btn.h"
@@ -235,6 +236,37 @@ TEST_F(TouchControls, ADirectionIndicatorTurnsWithinItsCone) {
   }
   filter->SetUp({1, 6}, ETowardDirection::E_RIGHT);
   EXPECT_EQ(log.TakeErrors().size(), 1u) << "too few parameters";
+}
+
+TEST_F(TouchControls, TableParametersCanHideTheRangeRingAndTheScriptsServeOnce) {
+  vm.Run(R"(
+    LuaNDBDataManager = {GetDataByIDWithName = function(table, id, column)
+      if id ~= 2002 then return nil end
+      if column == 'RangeParamArray' then return string.byte('f'), true, ring end
+      return string.byte('s'), false, ''
+    end}
+    ring = {1, 6, 60, 0, 0, 0})");
+  const auto press_throw = [&] {
+    Finger(1, TouchPhase::Began, ButtonAt(1));
+    Frame();
+    Finger(1, TouchPhase::Ended, ButtonAt(1));
+    Frame();
+    return hub->NowSkillFilter;
+  };
+  EXPECT_FALSE(press_throw()->BackSpr->get_gameObject()->get_activeSelf());
+  EXPECT_EQ(hub->NowSkillFilter->BackSpr->get_transform()->get_localScale(),
+            Vector3(1.2f, 1.2f, 0));
+
+  vm.Run("ring = {1, 6, 60, 0, 0, 1}");  // Read once a skill: still hidden.
+  EXPECT_FALSE(press_throw()->BackSpr->get_gameObject()->get_activeSelf());
+
+  vm.Run("LuaNDBDataManager = {GetDataByIDWithName = function() return nil end}");
+  hub->SetSkillBtn(1, 3003, PressType::UnpressCast, SkillRangeType::DirSkillFilter, false, true,
+                   {});
+  hub->SetSkillRangeParam(1, 6, 60, 0, 0, 0);
+  EXPECT_TRUE(press_throw()->BackSpr->get_gameObject()->get_activeSelf()) << "the scripts' own";
+  const auto dir = Cast<DirSkillFilter>(press_throw());
+  EXPECT_EQ(dir->mLimiteAngel, 0) << "six zeros the second time";
 }
 
 }  // namespace
