@@ -162,6 +162,7 @@ void WireStatisticsLabel() {
 void WireFollowers() {
   AvatarControl::launch_follow = &LaunchFollow;
   AvatarControl::launch_new_follow = &LaunchNewFollow;
+  AvatarControl::look_at = &LookAtUnit;
   AvatarControl::body_shake = &ShakeBody;
   AvatarControl::end_move = &PlayEndMove;
   ObjCacheMgr::on_clear().Add([] {

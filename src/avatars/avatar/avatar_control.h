@@ -114,6 +114,8 @@ class AvatarControl final : public AnimatedAvatar {
   /// it at `speed`, and one that first flies off at random.
   void SetUpFollow(const std::string& effectPath, float speed, Vector3 pos);
   void SetUpNewFollow(const std::string& effectPath, Vector2 pos);
+  /// Turns the model toward the other unit's model, half its collider's height up.
+  void LookAt(Ref<AvatarControl> avatar);
   /// Shakes the model by a body-shake asset; nothing when the path holds none.
   void BodyShake(const std::string& path);
   /// The unit bounces off the screen's borders and out of view, and is then destroyed.
@@ -257,13 +259,14 @@ class AvatarControl final : public AnimatedAvatar {
 
   SK_HOST_SECTION;
 
-  /// The homing effects and the motions of 'BodyShake' and 'PlayEndMove' stand above the
-  /// avatars; the wiring fills these.
+  /// The homing effects and the motions of `LookAt`, `BodyShake` and `PlayEndMove` stand above
+  /// the avatars; the wiring fills these.
   using LaunchFollow = Delegate<void(AvatarControl&, const std::string&, float, Vector3)>;
   using LaunchNewFollow = Delegate<void(AvatarControl&, const std::string&, Vector2)>;
   static inline LaunchFollow launch_follow;
   static inline LaunchNewFollow launch_new_follow;
   static inline Delegate<void(AvatarControl&, const std::string&)> body_shake;
+  static inline Delegate<void(AvatarControl&, AvatarControl&)> look_at;
   static inline Delegate<void(AvatarControl&, int, float, float, float, float, float, float)>
       end_move;
 

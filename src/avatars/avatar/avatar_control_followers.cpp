@@ -10,6 +10,10 @@ void AvatarControl::SetUpNewFollow(const std::string& effectPath, Vector2 pos) {
   if (isView_ && launch_new_follow) launch_new_follow(*this, effectPath, pos);
 }
 
+void AvatarControl::LookAt(Ref<AvatarControl> avatar) {
+  if (avatar && look_at) look_at(*this, *avatar);
+}
+
 void AvatarControl::BodyShake(const std::string& path) {
   if (body_shake) body_shake(*this, path);
 }

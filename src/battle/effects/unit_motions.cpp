@@ -3,9 +3,19 @@
 #include "avatars/avatar/avatar_control.h"
 #include "battle/effects/body_shake.h"
 #include "battle/effects/npc_rebound.h"
+#include "battle/effects/scene_effects.h"
+#include "platform/engine/physics/collider_2d.h"
 #include "resources/loader/res_loader.h"
 
 namespace client {
+
+void LookAtUnit(AvatarControl& unit, AvatarControl& other) {
+  if (!unit.game_object || !other.game_object) return;
+  const Handle<LookAtObj> look = unit.game_object->GetOrAddComponent<LookAtObj>();
+  look->lookAtObj = other.game_object->get_transform();
+  const Handle<OrvanEngine::Collider2D> body = other.get_avatarCollider();
+  look->offset.y = body ? body->get_bounds().get_size().y / 2 : 0;
+}
 
 void ShakeBody(AvatarControl& unit, const std::string& path) {
   const Ref<BodyShakeAsset> asset = ResLoader::Load<BodyShakeAsset>(path);

@@ -6,8 +6,10 @@ namespace client {
 
 class AvatarControl;
 
-/// What a unit's avatar does for `BodyShake` and `PlayEndMove`: the motion component on its model,
-/// found or added. Nothing without a model, or for a path that holds no body-shake asset.
+/// What a unit's avatar does for `LookAt`, `BodyShake` and `PlayEndMove`: the motion component on
+/// its model, found or added. Nothing without a model, or for a path that holds no body-shake
+/// asset.
+void LookAtUnit(AvatarControl& unit, AvatarControl& other);
 void ShakeBody(AvatarControl& unit, const std::string& path);
 void PlayEndMove(AvatarControl& unit, int pathCount, float duration, float rotateSpeed,
                  float topOffset, float downOffset, float leftOffset, float rightOffset);
