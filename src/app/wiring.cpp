@@ -163,6 +163,7 @@ void WireFollowers() {
   AvatarControl::launch_follow = &LaunchFollow;
   AvatarControl::launch_new_follow = &LaunchNewFollow;
   AvatarControl::look_at = &LookAtUnit;
+  AvatarControl::start_bullet_countdown = &StartBulletCountdown;
   AvatarControl::body_shake = &ShakeBody;
   AvatarControl::end_move = &PlayEndMove;
   ObjCacheMgr::on_clear().Add([] {

@@ -71,7 +71,9 @@ class AvatarControl final : public AnimatedAvatar {
   /// Leaves the avatar list, gives the model back and lets go of the table. By animation, the
   /// latter two wait until the machine enters the state "Recycle".
   void Destroy(bool isDestroyByAni) override;
-  void DelayDestroy() { Destroy(false); }
+  /// Ends the handle as Destroy(false) does, but a bullet whose model counts down first (a
+  /// BulletDelayDestroy) goes back to the pool by itself.
+  void DelayDestroy();
 
   /// Leaves the list and lets go of the table; the model stays where it is.
   void DontUpdate();
@@ -267,6 +269,8 @@ class AvatarControl final : public AnimatedAvatar {
   static inline LaunchNewFollow launch_new_follow;
   static inline Delegate<void(AvatarControl&, const std::string&)> body_shake;
   static inline Delegate<void(AvatarControl&, AvatarControl&)> look_at;
+  /// Starts a model's countdown, and says whether it had one.
+  static inline Delegate<bool(GameObject&)> start_bullet_countdown;
   static inline Delegate<void(AvatarControl&, int, float, float, float, float, float, float)>
       end_move;
 

@@ -1,4 +1,5 @@
 #include "avatars/avatar/avatar_control.h"
+#include "resources/pool/obj_cache_mgr.h"
 
 namespace client {
 
@@ -8,6 +9,20 @@ void AvatarControl::SetUpFollow(const std::string& effectPath, float speed, Vect
 
 void AvatarControl::SetUpNewFollow(const std::string& effectPath, Vector2 pos) {
   if (isView_ && launch_new_follow) launch_new_follow(*this, effectPath, pos);
+}
+
+void AvatarControl::DelayDestroy() {
+  const Ref<AvatarControl> alive = this;
+  ObjCacheMgr::Instance().OnDestoryAvatar(this);
+  const bool counts_down = game_object && game_object->get_activeSelf() && start_bullet_countdown &&
+                           start_bullet_countdown(*game_object);
+  if (counts_down) {
+    DetachAnimation();
+    game_object = nullptr;
+  } else {
+    TakeOff();
+  }
+  ObjRef.Reset();
 }
 
 void AvatarControl::LookAt(Ref<AvatarControl> avatar) {

@@ -2,6 +2,7 @@
 
 #include "avatars/avatar/avatar_control.h"
 #include "battle/effects/body_shake.h"
+#include "battle/effects/delayed_recycle.h"
 #include "battle/effects/npc_rebound.h"
 #include "battle/effects/scene_effects.h"
 #include "platform/engine/physics/collider_2d.h"
@@ -15,6 +16,13 @@ void LookAtUnit(AvatarControl& unit, AvatarControl& other) {
   look->lookAtObj = other.game_object->get_transform();
   const Handle<OrvanEngine::Collider2D> body = other.get_avatarCollider();
   look->offset.y = body ? body->get_bounds().get_size().y / 2 : 0;
+}
+
+bool StartBulletCountdown(OrvanEngine::GameObject& model) {
+  const Handle<BulletDelayDestroy> countdown = model.GetComponent<BulletDelayDestroy>();
+  if (!countdown) return false;
+  countdown->StartCoundown();
+  return true;
 }
 
 void ShakeBody(AvatarControl& unit, const std::string& path) {

@@ -54,10 +54,12 @@ class UnitMotions : public test::BattleTest {
                         "children": [{"name": "Trail"}]})"}}) {
     AvatarControl::body_shake = &ShakeBody;
     AvatarControl::end_move = &PlayEndMove;
+    AvatarControl::start_bullet_countdown = &StartBulletCountdown;
   }
   ~UnitMotions() override {
     AvatarControl::body_shake = nullptr;
     AvatarControl::end_move = nullptr;
+    AvatarControl::start_bullet_countdown = nullptr;
   }
 
   const Ref<AvatarControl> hero = SpawnHero();
@@ -97,6 +99,21 @@ TEST_F(UnitMotions, ABulletFadesAndGoesBackToThePoolRestored) {
   EXPECT_FALSE(bullet->get_activeSelf()) << "back in the pool";
   EXPECT_TRUE(fade->HideObjList[0]->get_activeSelf());
   EXPECT_FLOAT_EQ(fade->DelayTime, 0.2f);
+}
+
+TEST_F(UnitMotions, ABulletsHandleEndsAtOnceAndItsModelFadesFirst) {
+  vm.Run("bullet = Spawn('Effects/Bullet')");
+  const auto bullet = vm.Eval<Ref<AvatarControl>>("bullet");
+  const Handle<GameObject> model = bullet->game_object;
+  bullet->DelayDestroy();
+  EXPECT_FALSE(bullet->game_object);
+  EXPECT_EQ(bullet->get_ObjRef(), -1);
+  EXPECT_TRUE(model->get_activeSelf()) << "still fading";
+  RunFor(0.6);
+  EXPECT_FALSE(model->get_activeSelf());
+
+  vm.Run("hero:DelayDestroy()");  // No countdown: back to the pool at once.
+  EXPECT_FALSE(hero->game_object);
 }
 
 }  // namespace
