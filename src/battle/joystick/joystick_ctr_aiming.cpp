@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "battle/aiming/base_skill_filter.h"
 #include "battle/aiming/move_dir_tip.h"
+#include "battle/aiming/skill_filters.h"
 #include "battle/joystick/cancle_skill_btn.h"
 #include "battle/joystick/joystick_ctr.h"
 #include "battle/joystick/skill_btn.h"
@@ -17,6 +18,7 @@
 namespace client {
 
 using namespace OrvanEngine;
+using CircleShape = CircleSkillFilter;  // Before the range types hide the name.
 using enum SkillRangeType;
 
 namespace {
@@ -75,6 +77,10 @@ Handle<BaseSkillFilter> JoystickCtr::GetRightSkillFilter(SkillRangeType rangeTyp
   if (!filter) {
     base::LogWarning("{} has no aiming indicator", path);
     return nullptr;
+  }
+  if (const auto circle = Cast<CircleShape>(filter)) {
+    circle->CircleSkillSelectBullet.Clear();
+    circle->CircleSkillSelectBullet.Add({this, &JoystickCtr::OnBulletFilterSelect});
   }
   skillFilterDic[rangeType] = filter;
   return filter;
@@ -232,6 +238,10 @@ void JoystickCtr::SpecialSkillSelectTarget(int targetIndex) {
 }
 
 void JoystickCtr::CancleSpecialSkillSelectTarget() { DoCancleSpecialSkillSelectTarget(); }
+
+void JoystickCtr::OnBulletFilterSelect(float radius, int bulletId, float dirX, float dirY) {
+  DoBulletSelect(PressSkillBtn, radius, bulletId, dirX, dirY);
+}
 
 bool JoystickCtr::GetSkillFliterVisible() const {
   return NowSkillFilter && NowSkillFilter->get_gameObject()->get_activeInHierarchy();
