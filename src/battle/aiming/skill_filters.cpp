@@ -4,7 +4,9 @@
 #include "battle/aiming/aim_angles.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/scene/game_object.h"
+#include "platform/engine/scene/time.h"
 #include "platform/engine/sprites2d/collection_sprite.h"
+#include "script-host/vm/lua_ref.h"
 
 namespace client {
 
@@ -112,6 +114,97 @@ void FanDirNoSelectFilter::UpdateInfo(Vector3 playerVisualPos, Vector2 playerCor
   if (!aim::IsAtRest(joyRaletivePos) && FrontSpr) FrontSpr->get_gameObject()->SetActive(true);
   TurnFront(aim::PolarAngle(d, Vector2::get_right()));
   SkillCastDir = d;
+}
+
+// FanDirSkillFilter.
+
+void FanDirSkillFilter::SetUp(const std::vector<float>& param, ETowardDirection) {
+  if (!HasAtLeast(param, kLeastParameters)) return;
+  const float r = param[0];
+  if (FrontSpr) {
+    FrontSpr->get_gameObject()->SetActive(false);
+    FrontSpr->get_transform()->set_localScale({r, r, 0});
+  }
+  SetRange(r);
+  mRadius = r;
+  mIsFanSelect = !LuaRef::Global("Client").Get<bool>("CanClickIconSelectTarget");
+}
+
+void FanDirSkillFilter::UpdateInfo(Vector3 playerVisualPos, Vector2 playerCorePos,
+                                   Vector2 joyRaletivePos) {
+  if (BackSpr) BackSpr->get_transform()->set_position(playerVisualPos);
+  if (FrontSpr) FrontSpr->get_transform()->set_position(playerVisualPos);
+  SkillCastPos = playerCorePos;
+  if (!mIsFanSelect) return;
+  const Vector2 d = StickOrUp(joyRaletivePos);
+  if (!aim::IsAtRest(joyRaletivePos) && FrontSpr) FrontSpr->get_gameObject()->SetActive(true);
+  const float angle = aim::PolarAngle(d, Vector2::get_right());
+  TurnFront(angle);
+  const bool moved = std::abs(lastAngle - angle) >= mAngleTolerance ||
+                     (playerVisualPos - lastVisualPos).get_sqrMagnitude() >= 1e-10f;
+  if (FrontSpr && FrontSpr->get_gameObject()->get_activeSelf() && moved) {
+    SkillTipDirMove(mRadius, playerVisualPos.x, playerVisualPos.y, d.x, d.y);
+  }
+  lastAngle = angle;
+  lastVisualPos = playerVisualPos;
+}
+
+// BulletDirFilter.
+
+void BulletDirFilter::SetUp(const std::vector<float>& param, ETowardDirection dir) {
+  if (!HasAtLeast(param, kLeastParameters)) return;
+  mRadius = param[0];
+  if (FrontSpr) FrontSpr->scale = {param[0], FrontSpr->scale.y, 0};
+  SetRange(param[0]);
+  mBulletId = static_cast<int>(param[1]);
+  if (selectTip) selectTip->scale = {2 * param[2], 2 * param[2], 0};
+  mDir = dir == ETowardDirection::E_LEFT ? Vector2::get_left() : Vector2::get_right();
+  mUpdateInfoDur = 0;
+  mDelayCount = -1;
+  mNowDelayCount = 0;
+}
+
+void BulletDirFilter::UpdateInfo(Vector3 playerVisualPos, Vector2, Vector2 joyRaletivePos) {
+  mUpdateInfoDur = 0;
+  get_transform()->set_position({playerVisualPos.x, playerVisualPos.y, 0});
+  if (bulletAvatar && bulletAvatar->game_object && selectTip) {
+    const Vector3 bullet = bulletAvatar->game_object->get_transform()->get_position();
+    const Handle<Transform> mark = selectTip->get_transform();
+    mark->set_position({bullet.x, bullet.y, mark->get_position().z});
+  }
+  const Vector2 d = StickOrUp(joyRaletivePos);
+  const float angle = aim::PolarAngle(d, mDir);
+  TurnFront(angle);
+  const bool moved = std::abs(lastAngle - angle) >= mAngleTolerance ||
+                     (playerVisualPos - lastVisualPos).get_sqrMagnitude() >= 1e-10f;
+  if (FrontSpr && FrontSpr->get_gameObject()->get_activeSelf() && moved) {
+    SkillTipDirMove(mRadius, mBulletId, d.x, d.y);
+  }
+  lastAngle = angle;
+  lastVisualPos = playerVisualPos;
+  SkillCastDir = d;
+}
+
+void BulletDirFilter::HideSkillFilter(float delaytime) {
+  if (delaytime == 0) get_gameObject()->SetActive(false);
+  mDelayCount = delaytime;
+}
+
+void BulletDirFilter::Update() {
+  const float seconds = Time::get_deltaTime();
+  if (mDelayCount > 0) {
+    mNowDelayCount += seconds;
+    if (mNowDelayCount > mDelayCount) return get_gameObject()->SetActive(false);
+  }
+  mUpdateInfoDur += seconds;
+  if (mUpdateInfoDur > mForceHideTime) return get_gameObject()->SetActive(false);
+  if (!bulletAvatar || !bulletAvatar->game_object || !lineTip) return;
+  const Vector3 p = get_transform()->get_position();
+  const Vector3 b = bulletAvatar->game_object->get_transform()->get_position();
+  const Vector2 way(b.x - p.x, b.y - p.y);
+  lineTip->scale = {way.get_magnitude(), lineTip->scale.y, 0};
+  const float angle = aim::Angle(way, strDir);
+  lineTip->get_transform()->set_rotation(Quaternion::Euler(0, 0, way.y < 0 ? -angle : angle));
 }
 
 // MoLiHongFilter.

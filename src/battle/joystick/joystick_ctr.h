@@ -168,6 +168,8 @@ class JoystickCtr final : public OrvanEngine::ScriptComponent {
   void CancleSpecialSkillSelectTarget();
   /// An indicator's bullet, toward the touch source with the held button in front.
   void OnBulletFilterSelect(float radius, int bulletId, float dirX, float dirY);
+  /// A fan indicator's turn, likewise.
+  void OnSkillFilterFanSelect(float radius, float posX, float posY, float dirX, float dirY);
 
   /// The indicator that a range type shows, made on first use; none for those without one.
   Handle<BaseSkillFilter> GetRightSkillFilter(SkillRangeType rangeType);

@@ -18,7 +18,9 @@
 namespace client {
 
 using namespace OrvanEngine;
-using CircleShape = CircleSkillFilter;  // Before the range types hide the name.
+// Before the range types hide their names.
+using CircleShape = CircleSkillFilter;
+using FanShape = FanDirSkillFilter;
 using enum SkillRangeType;
 
 namespace {
@@ -81,6 +83,12 @@ Handle<BaseSkillFilter> JoystickCtr::GetRightSkillFilter(SkillRangeType rangeTyp
   if (const auto circle = Cast<CircleShape>(filter)) {
     circle->CircleSkillSelectBullet.Clear();
     circle->CircleSkillSelectBullet.Add({this, &JoystickCtr::OnBulletFilterSelect});
+  }
+  if (const auto fan = Cast<FanShape>(filter)) {
+    fan->SkillTipDirMove.Add({this, &JoystickCtr::OnSkillFilterFanSelect});
+  }
+  if (const auto bullet = Cast<BulletDirFilter>(filter)) {
+    bullet->SkillTipDirMove.Add({this, &JoystickCtr::OnBulletFilterSelect});
   }
   skillFilterDic[rangeType] = filter;
   return filter;
@@ -238,6 +246,11 @@ void JoystickCtr::SpecialSkillSelectTarget(int targetIndex) {
 }
 
 void JoystickCtr::CancleSpecialSkillSelectTarget() { DoCancleSpecialSkillSelectTarget(); }
+
+void JoystickCtr::OnSkillFilterFanSelect(float radius, float posX, float posY, float dirX,
+                                         float dirY) {
+  DoSkillFanSelect(PressSkillBtn, radius, posX, posY, dirX, dirY);
+}
 
 void JoystickCtr::OnBulletFilterSelect(float radius, int bulletId, float dirX, float dirY) {
   DoBulletSelect(PressSkillBtn, radius, bulletId, dirX, dirY);

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "battle/aiming/skill_filters.h"
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/sprites2d/collection_sprite.h"
@@ -68,6 +70,32 @@ TEST_F(AimingShapes, GroundTargetsLieWithinTheRange) {
   EXPECT_THAT(segment->FrontSpr->get_transform()->get_localPosition(), IsNear({7, 1, 0}));
   segment->SetUp({4, 2}, ETowardDirection::E_RIGHT);
   EXPECT_EQ(log.TakeErrors().size(), 1u);
+}
+
+TEST_F(AimingShapes, ReportingShapesSpeakOnlyOfTurnsOfADegreeOrMore) {
+  const Handle<BulletDirFilter> arrow = Make<BulletDirFilter>();
+  int reports = 0;
+  arrow->SkillTipDirMove.Add([&](float radius, int id, float, float) {
+    EXPECT_EQ(radius, 5);
+    EXPECT_EQ(id, 9);
+    ++reports;
+  });
+  arrow->SetUp({5, 9, 1}, ETowardDirection::E_RIGHT);
+  for (const float degrees : {0.0f, 0.5f, 1.2f, 1.4f, 30.0f}) {
+    const float r = degrees / 57.29578f;
+    arrow->UpdateInfo({}, {}, {std::cos(r), std::sin(r)});
+  }
+  EXPECT_EQ(reports, 1) << "the last angle follows every frame: only the turn to 30 counts";
+  EXPECT_NEAR(Shown(*arrow), 30, 1e-3);
+
+  const Handle<FanDirSkillFilter> fan = Make<FanDirSkillFilter>();
+  int fans = 0;
+  fan->SkillTipDirMove.Add([&](float, float, float, float, float) { ++fans; });
+  fan->SetUp({4, 0, 0, 0, 0}, ETowardDirection::E_RIGHT);
+  fan->UpdateInfo({}, {}, {});
+  EXPECT_EQ(fans, 0) << "the fan shows only once the stick moves";
+  fan->UpdateInfo({}, {}, {1, 0});
+  EXPECT_EQ(fans, 1);
 }
 
 }  // namespace
