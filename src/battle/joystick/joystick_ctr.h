@@ -14,6 +14,7 @@ namespace client {
 
 class AvatarControl;
 class BaseSkillFilter;
+class CirclePointTriggerFilter;
 class CancleSkillBtn;
 class HeroIconBtn;
 class Joystick;
@@ -61,6 +62,7 @@ class JoystickCtr final : public OrvanEngine::ScriptComponent {
       std::vector<Handle<HeroIconBtn>>(kSpecialPortraits);
   Handle<CancleSkillBtn> CancleBtn;
   Handle<BaseSkillFilter> NowSkillFilter;
+  Handle<CirclePointTriggerFilter> NowCirclePointTriggerFilter;  ///< Once made.
   Handle<MoveDirTip> NowMoveDirTip;
   Ref<AvatarControl> PlayerAvatar;
   Handle<OrvanEngine::GameObject> FanSelectObj;
@@ -168,6 +170,11 @@ class JoystickCtr final : public OrvanEngine::ScriptComponent {
   void CancleSpecialSkillSelectTarget();
   /// An indicator's bullet, toward the touch source with the held button in front.
   void OnBulletFilterSelect(float radius, int bulletId, float dirX, float dirY);
+  /// The timing indicator's results, toward the touch source; the totals end the aiming.
+  void OnSkillCircleTriggerCast(int skillId, int firstHits, int firstMisses, int secondHits,
+                                int secondMisses);
+  void OnSkillChildrenCircleTriggerCast(int triggerSkillId, int skillIndex, bool isTrigger, float x,
+                                        float y);
   /// A fan indicator's turn, likewise.
   void OnSkillFilterFanSelect(float radius, float posX, float posY, float dirX, float dirY);
 

@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "battle/aiming/base_skill_filter.h"
 #include "battle/aiming/move_dir_tip.h"
+#include "battle/aiming/range_tips.h"
 #include "battle/aiming/skill_filters.h"
 #include "battle/joystick/cancle_skill_btn.h"
 #include "battle/joystick/joystick_ctr.h"
@@ -21,6 +22,7 @@ using namespace OrvanEngine;
 // Before the range types hide their names.
 using CircleShape = CircleSkillFilter;
 using FanShape = FanDirSkillFilter;
+using TriggerShape = CirclePointTriggerFilter;
 using enum SkillRangeType;
 
 namespace {
@@ -84,6 +86,11 @@ Handle<BaseSkillFilter> JoystickCtr::GetRightSkillFilter(SkillRangeType rangeTyp
     circle->CircleSkillSelectBullet.Clear();
     circle->CircleSkillSelectBullet.Add({this, &JoystickCtr::OnBulletFilterSelect});
   }
+  if (const auto trigger = Cast<TriggerShape>(filter)) {
+    NowCirclePointTriggerFilter = trigger;
+    trigger->SkillCirclePointTriggerCast.Add({this, &JoystickCtr::OnSkillCircleTriggerCast});
+    trigger->ChildrenSkillTriggerCast.Add({this, &JoystickCtr::OnSkillChildrenCircleTriggerCast});
+  }
   if (const auto fan = Cast<FanShape>(filter)) {
     fan->SkillTipDirMove.Add({this, &JoystickCtr::OnSkillFilterFanSelect});
   }
@@ -128,6 +135,7 @@ void JoystickCtr::SetNowFilter(Handle<SkillBtn> skillBtn) {
   }
   if (skillBtn->RangeType == NoTarget) return;
   NowSkillFilter = GetRightSkillFilter(skillBtn->RangeType);
+  if (NowCirclePointTriggerFilter) NowCirclePointTriggerFilter->SetOwnerBtn(skillBtn);
   if (!NowSkillFilter) return;
   NowSkillFilter->SkillCastPos = MathUtil::InvalidV2;
   NowSkillFilter->SkillCastDir = MathUtil::InvalidV2;
@@ -246,6 +254,18 @@ void JoystickCtr::SpecialSkillSelectTarget(int targetIndex) {
 }
 
 void JoystickCtr::CancleSpecialSkillSelectTarget() { DoCancleSpecialSkillSelectTarget(); }
+
+void JoystickCtr::OnSkillCircleTriggerCast(int skillId, int firstHits, int firstMisses,
+                                           int secondHits, int secondMisses) {
+  if (!DoSkillCirclePointTriggerCast) return;
+  DoSkillCirclePointTriggerCast(skillId, firstHits, firstMisses, secondHits, secondMisses);
+  isAnySkillBtnPressed = false;
+}
+
+void JoystickCtr::OnSkillChildrenCircleTriggerCast(int triggerSkillId, int skillIndex,
+                                                   bool isTrigger, float x, float y) {
+  DOChildrenSkillTriggerCast(triggerSkillId, skillIndex, isTrigger, x, y);
+}
 
 void JoystickCtr::OnSkillFilterFanSelect(float radius, float posX, float posY, float dirX,
                                          float dirY) {

@@ -1,6 +1,8 @@
 #include <cmath>
 
+#include "battle/aiming/range_tips.h"
 #include "battle/aiming/skill_filters.h"
+#include "battle/joystick/skill_btn.h"
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/sprites2d/collection_sprite.h"
 #include "support/engine/engine_test.h"
@@ -96,6 +98,35 @@ TEST_F(AimingShapes, ReportingShapesSpeakOnlyOfTurnsOfADegreeOrMore) {
   EXPECT_EQ(fans, 0) << "the fan shows only once the stick moves";
   fan->UpdateInfo({}, {}, {1, 0});
   EXPECT_EQ(fans, 1);
+}
+
+TEST_F(AimingShapes, APointTriggerCountsOnePressATurnAndReportsTheTotals) {
+  const Handle<CirclePointTriggerFilter> trigger = Make<CirclePointTriggerFilter>();
+  trigger->effectPos = NewObject("Point", trigger->get_gameObject());
+  trigger->SetUp({2, 10, 2, 5, 11, 22, 3}, ETowardDirection::E_RIGHT);  // Turns of 1 s.
+  std::vector<std::string> heard;
+  trigger->ChildrenSkillTriggerCast.Add([&](int first, int index, bool hit, float, float) {
+    heard.push_back(fmt::format("{} {} {}", first, index, hit));
+  });
+  trigger->SkillCirclePointTriggerCast.Add([&](int skill, int h1, int m1, int h2, int m2) {
+    heard.push_back(fmt::format("end {} {} {} {} {}", skill, h1, m1, h2, m2));
+  });
+  trigger->SetOwnerBtn(NewObject("Button")->AddComponent<SkillBtn>());
+  trigger->ownerBtn->SkillID = 7;
+
+  RunFor(1.3);  // A second's lead-in, then 0.3 s into the first turn: inside the window.
+  const Vector3 point = trigger->effectPos->get_transform()->get_localPosition();
+  EXPECT_NEAR(point.get_magnitude(), 3, 1e-4) << "on its circle";
+  EXPECT_TRUE(point.x > 2.8f && point.y < 0) << "a little clockwise past three o'clock";
+  trigger->SetSkillTriggerTimes(11);
+  trigger->SetSkillTriggerTimes(22);  // The turn is used up.
+  RunFor(0.5);
+  trigger->SetSkillTriggerTimes(22);
+  RunFor(0.25);
+  trigger->SetSkillTriggerTimes(22);  // Early in the second turn: a miss.
+  RunFor(1.2);
+  EXPECT_THAT(heard, testing::ElementsAre("11 1 true", "11 2 false", "end 7 1 0 0 1"));
+  EXPECT_FALSE(trigger->get_gameObject()->get_activeSelf());
 }
 
 }  // namespace
