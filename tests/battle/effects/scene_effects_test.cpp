@@ -1,6 +1,8 @@
 #include "battle/effects/scene_effects.h"
 
+#include "battle/effects/line_streaks.h"
 #include "battle/effects/unit_motions.h"
+#include "platform/engine/render/line_renderer.h"
 #include "platform/engine/scene/game_object.h"
 #include "support/battle/battle_test.h"
 
@@ -79,6 +81,38 @@ TEST_F(SceneEffects, AUnitLooksAtAnotherHalfItsHeightUp) {
   const Handle<LookAtObj> look = hero->game_object->GetComponent<LookAtObj>();
   look->set_enabled(false);
   EXPECT_NEAR(hero->game_object->transform().get_eulerAngles().z, 0, 1e-3);
+}
+
+TEST_F(SceneEffects, ALineBulgesOnceAndAStreakFallsNarrowsAndGoes) {
+  const Handle<GameObject> object = NewObject("Line");
+  const Handle<LineRenderer> renderer = object->AddComponent<LineRenderer>();
+  renderer->set_positionCount(2);
+  renderer->SetPosition(0, {0, 0, 0});
+  renderer->SetPosition(1, {14, 0, 0});
+  const Handle<LineRotCtr> line = object->AddComponent<LineRotCtr>();
+  line->smallDelta = 0;  // No shiver: the tent alone.
+  RunFor(0.05);
+  EXPECT_EQ(renderer->get_positionCount(), 2) << "not before its delay";
+  RunFor(0.1);
+  ASSERT_EQ(renderer->get_positionCount(), 14);
+  const float peak = renderer->GetPosition(7).y;
+  EXPECT_NEAR(renderer->GetPosition(3).y, peak * 3 / 7, 1e-4);
+  EXPECT_EQ(renderer->GetPosition(13).y, 0);
+  RunFor(0.5);
+  EXPECT_EQ(renderer->GetPosition(7).y, peak) << "still, without isChangeLine";
+
+  const Handle<GameObject> holder = NewObject("Streak");
+  holder->SetActive(false);
+  const Handle<QVLineRandomCtr> streak = holder->AddComponent<QVLineRandomCtr>();
+  streak->lines.push_back(holder->AddComponent<LineRenderer>());
+  streak->InitLineData({0, 5, 0}, {0, -5, 0}, 1, 0.8f, 0.9f, 0.1f);
+  holder->SetActive(true);
+  RunFor(1.25);
+  EXPECT_NEAR(streak->lines[0]->startWidth, 0.1f, 1e-4) << "narrowed to its last value";
+  EXPECT_NEAR(streak->lines[0]->startColor.a, 0.1f, 1e-4);
+  EXPECT_TRUE(holder->get_activeSelf());
+  RunFor(0.1);
+  EXPECT_FALSE(holder->get_activeSelf()) << "gone 1.3 s after it came";
 }
 
 }  // namespace
