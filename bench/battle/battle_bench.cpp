@@ -1,3 +1,7 @@
+#include "base/error.h"
+#include "battle/followers/follow_control.h"
+#include "battle/followers/follow_factory.h"
+#include "battle/followers/new_follow_control.h"
 #include "battle/input/joystick_input.h"
 #include "battle/joystick/joystick_ctr.h"
 #include "battle/joystick/skill_btn.h"
@@ -88,6 +92,30 @@ SK_BENCHMARK(TouchInput) {
   bench::Report("battle: frames from a posted touch to AddCommandFromJoystick", late_frames, 1);
   controls.Finger(TouchPhase::Ended, stick);
   StepFrame();
+}
+
+SK_BENCHMARK(Followers) {
+  const test::TestPack pack(test::Sources{{"Effects/Spark.prefab.json", R"({"name": "Spark"})"}});
+  const Handle<GameObject> target = GameObject::New("Target");
+  target->get_transform()->set_position({1e6f, 0, 0});  // Far enough to fly for the whole run.
+  for (int k = 0; k < FollowFactory::MaxFollow; ++k) {
+    const Handle<FollowControl> follower = FollowFactory::Instance().GetFollow("Effects/Spark");
+    follower->target_ = target;
+    follower->speed = 1;
+  }
+  for (int k = 0; k < NewFollowFactory::MaxFollow; ++k) {
+    const Handle<NewFollowControl> follower =
+        NewFollowFactory::Instance().GetFollow("Effects/Spark");
+    follower->target_ = target;
+    follower->Play();
+  }
+  bench::ReportAllocations("battle: a frame with 40 live followers", [] { StepFrame(); });
+  if (FollowFactory::Instance().live() + NewFollowFactory::Instance().live() != 40) {
+    base::Fail("The followers landed during the run");
+  }
+  FollowFactory::Instance().Clear();
+  NewFollowFactory::Instance().Clear();
+  FrameLoop::Shutdown();
 }
 
 }  // namespace
