@@ -3,6 +3,10 @@
 #include <utility>
 
 #include "animation/looks/material_parameter.h"
+#include "avatars/avatar/avatar_control.h"
+#include "battle/effects/unit_motions.h"
+#include "battle/followers/follow_factory.h"
+#include "battle/followers/follower_launch.h"
 #include "battle/scripting/lua_avatar_factory.h"
 #include "battle/scripting/lua_cam_ctr.h"
 #include "bindings/fast/custom_raw_func_dic.h"
@@ -155,6 +159,19 @@ void WireStatisticsLabel() {
   };
 }
 
+void WireFollowers() {
+  AvatarControl::launch_follow = &LaunchFollow;
+  AvatarControl::launch_new_follow = &LaunchNewFollow;
+  AvatarControl::look_at = &LookAtUnit;
+  AvatarControl::start_bullet_countdown = &StartBulletCountdown;
+  AvatarControl::body_shake = &ShakeBody;
+  AvatarControl::end_move = &PlayEndMove;
+  ObjCacheMgr::on_clear().Add([] {
+    FollowFactory::Instance().Clear();
+    NewFollowFactory::Instance().Clear();
+  });
+}
+
 }  // namespace
 
 void WireSubsystems() {
@@ -168,6 +185,7 @@ void WireSubsystems() {
   WireDriver();
   WireStatisticsLabel();
   WireSound();
+  WireFollowers();
   WireSdk();
   WireLooks();
 }

@@ -71,7 +71,9 @@ class AvatarControl final : public AnimatedAvatar {
   /// Leaves the avatar list, gives the model back and lets go of the table. By animation, the
   /// latter two wait until the machine enters the state "Recycle".
   void Destroy(bool isDestroyByAni) override;
-  void DelayDestroy() { Destroy(false); }
+  /// Ends the handle as Destroy(false) does, but a bullet whose model counts down first (a
+  /// BulletDelayDestroy) goes back to the pool by itself.
+  void DelayDestroy();
 
   /// Leaves the list and lets go of the table; the model stays where it is.
   void DontUpdate();
@@ -109,6 +111,18 @@ class AvatarControl final : public AnimatedAvatar {
   void SetRoateImmi(float x, float y, float z);
   void InitBulletDir(bool faceMoveDir, Vector2 moveDir);
   void SetBulletFollowDir(bool faceMoveDir, bool horizontalReverse, Vector2 moveDir);
+
+  /// Homing effects that fly from a point to the unit, only while it is in view: one straight at
+  /// it at `speed`, and one that first flies off at random.
+  void SetUpFollow(const std::string& effectPath, float speed, Vector3 pos);
+  void SetUpNewFollow(const std::string& effectPath, Vector2 pos);
+  /// Turns the model toward the other unit's model, half its collider's height up.
+  void LookAt(Ref<AvatarControl> avatar);
+  /// Shakes the model by a body-shake asset; nothing when the path holds none.
+  void BodyShake(const std::string& path);
+  /// The unit bounces off the screen's borders and out of view, and is then destroyed.
+  void PlayEndMove(int pathCount, float _duration, float _rotateSpeed, float topOffset,
+                   float downOffset, float leftOffset, float rightOffset);
 
   /// Grows to `size` times the base size, or to `size` as the new base. A negative one mirrors.
   void ChangeSize(float size, float time, bool changeBase);
@@ -246,6 +260,19 @@ class AvatarControl final : public AnimatedAvatar {
   void SetAudioListenerFollowMVP(float x, float y, float z);
 
   SK_HOST_SECTION;
+
+  /// The homing effects and the motions of `LookAt`, `BodyShake` and `PlayEndMove` stand above
+  /// the avatars; the wiring fills these.
+  using LaunchFollow = Delegate<void(AvatarControl&, const std::string&, float, Vector3)>;
+  using LaunchNewFollow = Delegate<void(AvatarControl&, const std::string&, Vector2)>;
+  static inline LaunchFollow launch_follow;
+  static inline LaunchNewFollow launch_new_follow;
+  static inline Delegate<void(AvatarControl&, const std::string&)> body_shake;
+  static inline Delegate<void(AvatarControl&, AvatarControl&)> look_at;
+  /// Starts a model's countdown, and says whether it had one.
+  static inline Delegate<bool(GameObject&)> start_bullet_countdown;
+  static inline Delegate<void(AvatarControl&, int, float, float, float, float, float, float)>
+      end_move;
 
   LuaRef ObjRef;
 

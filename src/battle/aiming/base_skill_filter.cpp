@@ -1,5 +1,6 @@
 #include "battle/aiming/base_skill_filter.h"
 
+#include "animation/render-helpers/circle_render.h"
 #include "base/log.h"
 #include "platform/engine/sprites2d/collection_sprite.h"
 
@@ -18,6 +19,10 @@ bool BaseSkillFilter::HasAtLeast(const std::vector<float>& param, std::size_t le
 
 void BaseSkillFilter::TurnFront(float degrees) {
   if (FrontSpr) FrontSpr->get_transform()->set_localRotation(Quaternion::Euler(0, 0, degrees));
+}
+
+void BaseSkillFilter::SetRange(float radius) {
+  if (BackSpr) BackSpr->set_scale({2 * radius, 2 * radius, 0});
 }
 
 }  // namespace client

@@ -12,6 +12,7 @@ using namespace OrvanEngine;
 void DirSkillFilter::SetUp(const std::vector<float>& param, ETowardDirection dir) {
   if (!HasAtLeast(param, kLeastParameters)) return;
   if (FrontSpr) FrontSpr->scale = {param[1], param[0], 0};
+  SetRange(param[1]);
   mDir = dir == ETowardDirection::E_LEFT ? Vector2::get_left() : Vector2::get_right();
   mLimiteAngel = param[2] / 2;
   mMaxAngleDir = aim::Rotated(mDir, mLimiteAngel);

@@ -146,7 +146,7 @@ void JoystickCtr::SetSkillBtnLocalScale(int skillBtnIndex, Vector2 scale) {
 
 void JoystickCtr::SetSkillBtnLocalPosOffset(int skillBtnIndex, Vector2) {
   if (skillBtnIndex < 0 || skillBtnIndex >= static_cast<int>(SkillBtnList.size())) {
-    base::LogError("{}@offset", kIndexTooLarge);
+    base::LogError("{}", kOffsetIndexTooLarge);
   }
 }
 

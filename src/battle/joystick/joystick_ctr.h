@@ -14,6 +14,7 @@ namespace client {
 
 class AvatarControl;
 class BaseSkillFilter;
+class CirclePointTriggerFilter;
 class CancleSkillBtn;
 class HeroIconBtn;
 class Joystick;
@@ -40,6 +41,7 @@ class JoystickCtr final : public OrvanEngine::ScriptComponent {
   static constexpr int kSpecialPortraits = 4;
   static constexpr float kNoDelay = 0;
   static constexpr const char* kIndexTooLarge = "技能位置index超过了技能按钮的数量";
+  static constexpr const char* kOffsetIndexTooLarge = "技能位置index超过了技能按钮的数量@offset";
 
   // The nine events, in the order in which the touch source subscribes.
   Event<Vector2, Vector2, int, int> DoCastSkill;  ///< (position, direction, skillId, target)
@@ -60,6 +62,7 @@ class JoystickCtr final : public OrvanEngine::ScriptComponent {
       std::vector<Handle<HeroIconBtn>>(kSpecialPortraits);
   Handle<CancleSkillBtn> CancleBtn;
   Handle<BaseSkillFilter> NowSkillFilter;
+  Handle<CirclePointTriggerFilter> NowCirclePointTriggerFilter;  ///< Once made.
   Handle<MoveDirTip> NowMoveDirTip;
   Ref<AvatarControl> PlayerAvatar;
   Handle<OrvanEngine::GameObject> FanSelectObj;
@@ -165,6 +168,15 @@ class JoystickCtr final : public OrvanEngine::ScriptComponent {
   void OnSkillCancel(bool isCancel);
   void SpecialSkillSelectTarget(int targetIndex);
   void CancleSpecialSkillSelectTarget();
+  /// An indicator's bullet, toward the touch source with the held button in front.
+  void OnBulletFilterSelect(float radius, int bulletId, float dirX, float dirY);
+  /// The timing indicator's results, toward the touch source; the totals end the aiming.
+  void OnSkillCircleTriggerCast(int skillId, int firstHits, int firstMisses, int secondHits,
+                                int secondMisses);
+  void OnSkillChildrenCircleTriggerCast(int triggerSkillId, int skillIndex, bool isTrigger, float x,
+                                        float y);
+  /// A fan indicator's turn, likewise.
+  void OnSkillFilterFanSelect(float radius, float posX, float posY, float dirX, float dirY);
 
   /// The indicator that a range type shows, made on first use; none for those without one.
   Handle<BaseSkillFilter> GetRightSkillFilter(SkillRangeType rangeType);

@@ -1,10 +1,13 @@
 // The hub's side of the aiming indicators: which one a button gets, how it is set up and fed,
 // and what a cast takes from it.
 
+#include "animation/render-helpers/circle_render.h"
 #include "avatars/avatar/avatar_control.h"
 #include "base/log.h"
 #include "battle/aiming/base_skill_filter.h"
 #include "battle/aiming/move_dir_tip.h"
+#include "battle/aiming/range_tips.h"
+#include "battle/aiming/skill_filters.h"
 #include "battle/joystick/cancle_skill_btn.h"
 #include "battle/joystick/joystick_ctr.h"
 #include "battle/joystick/skill_btn.h"
@@ -16,6 +19,10 @@
 namespace client {
 
 using namespace OrvanEngine;
+// Before the range types hide their names.
+using CircleShape = CircleSkillFilter;
+using FanShape = FanDirSkillFilter;
+using TriggerShape = CirclePointTriggerFilter;
 using enum SkillRangeType;
 
 namespace {
@@ -24,6 +31,7 @@ constexpr const char* kSkillTable = "TbSkill";
 constexpr const char* kRangeColumn = "RangeParamArray";
 constexpr const char* kSpriteColumn = "SkillFilterPreb";
 constexpr const char* kNoParameters = "技能筛选器的范围参数不能为空！";
+constexpr std::size_t kBackCircleFlag = 5;  // From the table, a 0 there hides the range ring.
 
 bool IsAt(Vector2 v, Vector2 sentinel) { return (v - sentinel).get_sqrMagnitude() < 1e-10f; }
 
@@ -74,6 +82,21 @@ Handle<BaseSkillFilter> JoystickCtr::GetRightSkillFilter(SkillRangeType rangeTyp
     base::LogWarning("{} has no aiming indicator", path);
     return nullptr;
   }
+  if (const auto circle = Cast<CircleShape>(filter)) {
+    circle->CircleSkillSelectBullet.Clear();
+    circle->CircleSkillSelectBullet.Add({this, &JoystickCtr::OnBulletFilterSelect});
+  }
+  if (const auto trigger = Cast<TriggerShape>(filter)) {
+    NowCirclePointTriggerFilter = trigger;
+    trigger->SkillCirclePointTriggerCast.Add({this, &JoystickCtr::OnSkillCircleTriggerCast});
+    trigger->ChildrenSkillTriggerCast.Add({this, &JoystickCtr::OnSkillChildrenCircleTriggerCast});
+  }
+  if (const auto fan = Cast<FanShape>(filter)) {
+    fan->SkillTipDirMove.Add({this, &JoystickCtr::OnSkillFilterFanSelect});
+  }
+  if (const auto bullet = Cast<BulletDirFilter>(filter)) {
+    bullet->SkillTipDirMove.Add({this, &JoystickCtr::OnBulletFilterSelect});
+  }
   skillFilterDic[rangeType] = filter;
   return filter;
 }
@@ -112,10 +135,12 @@ void JoystickCtr::SetNowFilter(Handle<SkillBtn> skillBtn) {
   }
   if (skillBtn->RangeType == NoTarget) return;
   NowSkillFilter = GetRightSkillFilter(skillBtn->RangeType);
+  if (NowCirclePointTriggerFilter) NowCirclePointTriggerFilter->SetOwnerBtn(skillBtn);
   if (!NowSkillFilter) return;
   NowSkillFilter->SkillCastPos = MathUtil::InvalidV2;
   NowSkillFilter->SkillCastDir = MathUtil::InvalidV2;
   if (NowSkillFilter->FrontSpr) NowSkillFilter->FrontSpr->color = LuaColor::SkillBlue;
+  if (NowSkillFilter->BackSpr) NowSkillFilter->BackSpr->SetColor(LuaColor::SkillBlue);
   DoPressedSkill(skillBtn, NowSkillFilter);
   SetUpSkillFilter(NowSkillFilter, skillBtn->SkillID);
 }
@@ -152,8 +177,11 @@ void JoystickCtr::SetUpSkillFilter(Handle<BaseSkillFilter> skillFilter, int skil
   if (parameters.empty()) return base::LogError("{}", kNoParameters);
   skillFilter->SetUp(parameters, static_cast<ETowardDirection>(mPlayerNowDir));
   if (!sprite.empty() && skillFilter->FrontSpr) skillFilter->FrontSpr->SetSprite(sprite);
-  // The back circle is a ring renderer that this build does not have yet; the sixth parameter
-  // decides only whether it would be shown.
+  if (skillFilter->BackSpr) {
+    const bool hidden =
+        from_table && parameters.size() > kBackCircleFlag && parameters[kBackCircleFlag] == 0;
+    skillFilter->BackSpr->get_gameObject()->SetActive(!hidden);
+  }
   std::fill(skillLuaParamList.begin(), skillLuaParamList.end(), 0.0f);
 }
 
@@ -210,9 +238,9 @@ void JoystickCtr::OnSkillCast(int skillId, PressType pressType, int targetIndex)
 
 void JoystickCtr::OnSkillCancel(bool isCancel) {
   if (!NowSkillFilter) return;
-  if (NowSkillFilter->FrontSpr) {
-    NowSkillFilter->FrontSpr->color = isCancel ? LuaColor::SkillRed : LuaColor::SkillBlue;
-  }
+  const Color color = isCancel ? LuaColor::SkillRed : LuaColor::SkillBlue;
+  if (NowSkillFilter->FrontSpr) NowSkillFilter->FrontSpr->color = color;
+  if (NowSkillFilter->BackSpr) NowSkillFilter->BackSpr->SetColor(color);
   isSkillCancle = isCancel;
   if (CancleBtn) CancleBtn->set_CancelState(isCancel);
 }
@@ -226,6 +254,27 @@ void JoystickCtr::SpecialSkillSelectTarget(int targetIndex) {
 }
 
 void JoystickCtr::CancleSpecialSkillSelectTarget() { DoCancleSpecialSkillSelectTarget(); }
+
+void JoystickCtr::OnSkillCircleTriggerCast(int skillId, int firstHits, int firstMisses,
+                                           int secondHits, int secondMisses) {
+  if (!DoSkillCirclePointTriggerCast) return;
+  DoSkillCirclePointTriggerCast(skillId, firstHits, firstMisses, secondHits, secondMisses);
+  isAnySkillBtnPressed = false;
+}
+
+void JoystickCtr::OnSkillChildrenCircleTriggerCast(int triggerSkillId, int skillIndex,
+                                                   bool isTrigger, float x, float y) {
+  DOChildrenSkillTriggerCast(triggerSkillId, skillIndex, isTrigger, x, y);
+}
+
+void JoystickCtr::OnSkillFilterFanSelect(float radius, float posX, float posY, float dirX,
+                                         float dirY) {
+  DoSkillFanSelect(PressSkillBtn, radius, posX, posY, dirX, dirY);
+}
+
+void JoystickCtr::OnBulletFilterSelect(float radius, int bulletId, float dirX, float dirY) {
+  DoBulletSelect(PressSkillBtn, radius, bulletId, dirX, dirY);
+}
 
 bool JoystickCtr::GetSkillFliterVisible() const {
   return NowSkillFilter && NowSkillFilter->get_gameObject()->get_activeInHierarchy();

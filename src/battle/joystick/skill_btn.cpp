@@ -6,6 +6,7 @@
 
 #include "base/log.h"
 #include "battle/aiming/base_skill_filter.h"
+#include "battle/aiming/range_tips.h"
 #include "battle/camera/camera_control.h"
 #include "battle/joystick/cancle_skill_btn.h"
 #include "battle/joystick/hero_icon_btn.h"
@@ -181,6 +182,10 @@ void SkillBtn::OnPress(const MouseOrTouch& touchInfo) {
 
 void SkillBtn::PressCastOnPress(const MouseOrTouch& touchInfo) {
   if (!touchInfo.isPressed) return;
+  if (joystickCtr && joystickCtr->NowCirclePointTriggerFilter &&
+      RangeType != SkillRangeType::CirclePointTriggerFilter) {
+    joystickCtr->NowCirclePointTriggerFilter->SetSkillTriggerTimes(SkillID);
+  }
   SkillCast(SkillID, PressType::PressCast, targetIndex);
   if (IsCommonAttackSkill) Click();
 }

@@ -35,6 +35,7 @@ void AddAvatarEntries(FastBindings& table) {
       {"BuffAnimStart", Entry<&AvatarControl::BuffAnimStart>},
       {"BuffAnimEnd", Entry<&AvatarControl::BuffAnimEnd>},
       {"PauseAni", Entry<&AvatarControl::PauseAni>},
+      {"SetUpFollow", Entry<&AvatarControl::SetUpFollow>},
       {"InitBulletDir", Entry<&AvatarControl::InitBulletDir>},
       {"OnDirChange", Entry<&AvatarControl::OnDirChange>},
       {"get_IsView", Entry<&AvatarControl::get_IsView>},

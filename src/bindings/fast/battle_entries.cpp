@@ -1,5 +1,4 @@
 #include "battle/camera/camera_control.h"
-#include "battle/fog/render_map_control.h"
 #include "battle/input/joystick_input.h"
 #include "battle/input/keyboard_input.h"
 #include "battle/joystick/joystick_ctr.h"
@@ -32,12 +31,6 @@ void AddBattleEntries(FastBindings& table) {
       {"SetSkillNowCD", Entry<&JoystickCtr::SetSkillNowCD>},
   };
   table[TypeOf<InputControl>()] = {{"SetEnable", Entry<&InputControl::SetEnable>}};
-  table[TypeOf<RenderMapControl>()] = {
-      {"RenderSphere", Entry<&RenderMapControl::RenderSphere>},
-      {"UpdateMap", Entry<&RenderMapControl::UpdateMap>},
-      {"ReBuildVertices", Entry<&RenderMapControl::ReBuildVertices>},
-      {"RenderRect", Entry<&RenderMapControl::RenderRect>},
-  };
   table[TypeOf<CameraControl>()] = {
       {"set_DragCameraType", Entry<&CameraControl::set_DragCameraType>},
       {"SetCameraBackTomainPlayer", Entry<&CameraControl::SetCameraBackTomainPlayer>},

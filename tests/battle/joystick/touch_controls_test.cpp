@@ -5,12 +5,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "animation/render-helpers/circle_render.h"
 #include "battle/aiming/dir_skill_filter.h"
 #include "battle/input/joystick_input.h"
 #include "battle/joystick/cancle_skill_btn.h"
 #include "battle/joystick/hero_icon_btn.h"
 #include "battle/joystick/joystick_ctr.h"
 #include "battle/joystick/skill_btn.h"
+#include "network/battle/game_control.h"
 #include "platform/engine/input/input.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/screen.h"
@@ -235,6 +237,68 @@ TEST_F(TouchControls, ADirectionIndicatorTurnsWithinItsCone) {
   }
   filter->SetUp({1, 6}, ETowardDirection::E_RIGHT);
   EXPECT_EQ(log.TakeErrors().size(), 1u) << "too few parameters";
+}
+
+TEST_F(TouchControls, TableParametersCanHideTheRangeRingAndTheScriptsServeOnce) {
+  vm.Run(R"(
+    LuaNDBDataManager = {GetDataByIDWithName = function(table, id, column)
+      if id ~= 2002 then return nil end
+      if column == 'RangeParamArray' then return string.byte('f'), true, ring end
+      return string.byte('s'), false, ''
+    end}
+    ring = {1, 6, 60, 0, 0, 0})");
+  const auto press_throw = [&] {
+    Finger(1, TouchPhase::Began, ButtonAt(1));
+    Frame();
+    Finger(1, TouchPhase::Ended, ButtonAt(1));
+    Frame();
+    return hub->NowSkillFilter;
+  };
+  EXPECT_FALSE(press_throw()->BackSpr->get_gameObject()->get_activeSelf());
+  EXPECT_EQ(hub->NowSkillFilter->BackSpr->get_transform()->get_localScale(),
+            Vector3(1.2f, 1.2f, 0));
+
+  vm.Run("ring = {1, 6, 60, 0, 0, 1}");  // Read once a skill: still hidden.
+  EXPECT_FALSE(press_throw()->BackSpr->get_gameObject()->get_activeSelf());
+
+  vm.Run("LuaNDBDataManager = {GetDataByIDWithName = function() return nil end}");
+  hub->SetSkillBtn(1, 3003, PressType::UnpressCast, SkillRangeType::DirSkillFilter, false, true,
+                   {});
+  hub->SetSkillRangeParam(1, 6, 60, 0, 0, 0);
+  EXPECT_TRUE(press_throw()->BackSpr->get_gameObject()->get_activeSelf()) << "the scripts' own";
+  const auto dir = Cast<DirSkillFilter>(press_throw());
+  EXPECT_EQ(dir->mLimiteAngel, 0) << "six zeros the second time";
+}
+
+TEST_F(TouchControls, ACooldownRefusesPressesButItsLastLogicFrame) {
+  GameControl::OneFrame = 0.1f;
+  const Handle<SkillBtn> attack = hub->SkillBtnList[0];
+  const Handle<SkillBtn> throw_ = hub->SkillBtnList[1];
+  const auto tap = [&](int button) {
+    Finger(1, TouchPhase::Began, ButtonAt(button));
+    const std::string commands = Frame();
+    Finger(1, TouchPhase::Ended, ButtonAt(button));
+    Frame();
+    return commands;
+  };
+  vm.Run("hub:SetSkillBtn(1, 2002, 0, 0, false, true, Vector2.get_zero())");  // Press cast now.
+  throw_->SetCD(0.11f, 3);
+  EXPECT_EQ(tap(1), "");
+  throw_->SetNowCD(0.1f);
+  EXPECT_EQ(tap(1), "9 -1 0 0 0 2002 0");
+  attack->SetCD(5, 5);
+  EXPECT_EQ(tap(0), "9 -1 0 0 0 1001 0") << "the common attack is never refused";
+
+  struct Case {
+    float seconds;
+    bool tenths;
+    const char* shown;
+  };
+  for (const Case& c : {Case{0.46f, false, "1"}, Case{0.46f, true, "0.5"}, Case{2.2f, true, "3"}}) {
+    SkillBtn::ShowFloatCD = c.tenths;
+    EXPECT_EQ(SkillBtn::CountdownText(c.seconds), c.shown);
+  }
+  SkillBtn::ShowFloatCD = false;
 }
 
 }  // namespace

@@ -158,8 +158,9 @@ constexpr const char* kPortrait = R"({
 
 constexpr const char* kDirFilter = R"({
   "name": "DirSkillFilter",
-  "components": [{"class": "DirSkillFilter", "FrontSpr": "./Front"}],
-  "children": [{"name": "Front", "components": [{"class": "CollectionSprite"}]}]
+  "components": [{"class": "DirSkillFilter", "FrontSpr": "./Front", "BackSpr": "./Back"}],
+  "children": [{"name": "Front", "components": [{"class": "CollectionSprite"}]},
+               {"name": "Back", "components": [{"class": "CircleRender"}]}]
 })";
 
 constexpr const char* kMoveDirTip = R"({
