@@ -146,7 +146,8 @@ void QVLineRandomMgr::Start() {
 void QVLineRandomMgr::OnEnable() { showIndex = 0; }
 
 void QVLineRandomMgr::LateUpdate() {
-  if (showIndex >= static_cast<int>(lineList.size())) return;
+  // Scripts can set the index: one outside the list shows nothing more.
+  if (showIndex < 0 || showIndex >= static_cast<int>(lineList.size())) return;
   deltaTime -= Time::get_deltaTime();
   if (deltaTime >= 0) return;
   deltaTime = initDeltaTime;
