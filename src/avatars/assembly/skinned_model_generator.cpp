@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "avatars/assembly/qv_skinned_mesh_renderer_data.h"
+#include "animation/curves/qv_skinned_mesh_renderer_data.h"
 #include "base/log.h"
 #include "platform/engine/scene/transform.h"
 #include "resources/loader/res_loader.h"

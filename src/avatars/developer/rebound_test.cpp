@@ -1,5 +1,6 @@
 #include "avatars/developer/rebound_test.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/error.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr Vector3 kDirectionPoint(-0.5311476f, -2.131147f, 0);
 constexpr Vector3 kShootingPoint(-1.540984f, 1.068852f, 0);
 constexpr Vector3 kStraightUpLeft(-1, 1, 0);  // When the two spheres coincide.
+constexpr int kMostPoints = 1000;
 
 Vector3 NextBorderPoint(Vector3 p, Vector3 d, Vector3 low, Vector3 high) {
   const float border_x = d.x > 0 ? high.x : low.x;
@@ -41,7 +43,7 @@ std::vector<Vector3> ReboundTest::ReboundPath(Vector3 start, Vector3 direction, 
   Vector3 d = Vector3(direction.x, direction.y, 0).get_normalized();
   std::vector<Vector3> points;
   Vector3 at = start;
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < std::min(count, kMostPoints); ++i) {
     at = NextBorderPoint(at, d, lowerLeft, upperRight);
     points.push_back(at);
     const bool on_side = at.x == (d.x > 0 ? upperRight.x : lowerLeft.x) && d.x != 0;

@@ -14,7 +14,7 @@ class ReboundTest : public OrvanEngine::GUIBehaviour {
  public:
   using Vector3 = OrvanEngine::Vector3;
 
-  int PathCount = 5;   ///< Points on the borders.
+  int PathCount = 5;   ///< Points on the borders, up to 1000.
   float duration = 5;  ///< Seconds of the cube's flight.
 
   /// The points where a shot from `start` along `direction` meets the borders of the rectangle,
