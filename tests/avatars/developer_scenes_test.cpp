@@ -1,5 +1,6 @@
 #include "avatars/developer/bezier_test.h"
 #include "avatars/developer/move_to_rotate_test.h"
+#include "avatars/developer/random_points_scene_script.h"
 #include "avatars/developer/rebound_test.h"
 #include "base/error.h"
 #include "platform/engine/gui/gui.h"
@@ -122,6 +123,43 @@ TEST_F(DeveloperScenesTest, SpheresSpiralIntoTheTargetAndVanish) {
     EXPECT_THAT(sphere->transform().get_position(), IsNear({0, -1.58f, 0}));
     EXPECT_THAT(sphere->transform().get_localScale(), IsNear({0, 0, 0}));
   }
+}
+
+TEST_F(DeveloperScenesTest, TheBasePointsLaneIsLitAndARightClickSpreadsSpheresAlongIt) {
+  const Handle<GameObject> scene = NewObject("Scene");
+  const Handle<RandomPointsSceneScript> script = scene->AddComponent<RandomPointsSceneScript>();
+  for (const Vector3 at :
+       {Vector3(-4, -4, 0), Vector3(-4, 4, 0), Vector3(4, 4, 0), Vector3(4, -4, 0)}) {
+    const Handle<GameObject> cube = NewObject("Cube");
+    cube->transform().set_localPosition(at);
+    script->cubes.push_back(cube->get_transform());
+  }
+  for (int i = 0; i < 3; ++i) {
+    const Handle<LineRenderer> line = NewObject("Line")->AddComponent<LineRenderer>();
+    line->startWidth = line->endWidth = 0.2f;
+    script->lines.push_back(line);
+  }
+  const Handle<GameObject> base = NewObject("Base");
+  base->transform().set_position({-4, 0, 1});
+  script->basePoint = base->get_transform();
+  RunFrames();
+  EXPECT_EQ(script->lines[0]->startColor, script->selectedColor);
+  EXPECT_EQ(script->lines[1]->startColor, script->unselectedColor);
+
+  Input::Post(KeyEvent{KeyCode::Mouse1, true});
+  RunFrames();
+  Input::Post(KeyEvent{KeyCode::Mouse1, false});
+  ASSERT_EQ(script->spheres().size(), 10);
+  EXPECT_THAT(script->spheres()[0]->transform().get_position(), IsNear({-4, -4, 0}));
+  EXPECT_THAT(script->spheres()[9]->transform().get_position(),
+              IsNear({1, 4, 0}));  // Round the corner.
+
+  Press(OnScreen({2, 4, 0}), true);
+  Press(OnScreen({2, 4, 0}), false);
+  window.Keep("random_points_scene");
+  EXPECT_THAT(base->transform().get_position(), IsNear({2, 4, 1}, 0.05f));
+  EXPECT_EQ(script->lines[1]->startColor, script->selectedColor);
+  EXPECT_EQ(script->lines[0]->startColor, script->unselectedColor);
 }
 
 }  // namespace
