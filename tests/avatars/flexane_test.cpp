@@ -86,6 +86,9 @@ TEST_F(FlexaneTest, PassesOwedAndWithheldLeaveTheBonesAsAnimated) {
   RunFrames(1);
   EXPECT_LT(Tip().x, 3.9f);
 
+  vm.Run("hero:SetFlexaneRate(2000000000)");  // Ten passes at most, and the frame goes on.
+  RunFrames(1);
+
   vm.Run("Flexane.GlobalLoopPerUpdate(0); Flexane.reSetRate(true)");
   RunFrames(1);
   EXPECT_EQ(chain->myLoopPerUpdate, 0);

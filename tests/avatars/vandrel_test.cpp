@@ -1,5 +1,6 @@
 #include "avatars/paths/vandrel_2d.h"
 #include "avatars/paths/vandrel_agent.h"
+#include "avatars/paths/vandrel_obstacle.h"
 #include "platform/engine/physics/polygon_collider_2d.h"
 #include "support/battle/battle_test.h"
 
@@ -147,6 +148,39 @@ TEST_F(VandrelTest, WithoutAMapOrItsTableThereIsNoPathAndEveryPointIsValid) {
   EXPECT_THAT(log.TakeMessages(), ElementsAre("Nil!!"));
   EXPECT_TRUE(map->PointIsValid({-100, 100}));
   EXPECT_THAT(map->FindPath({0, 0}, {3, 3}), ElementsAre(Vector2(0, 0), Vector2(3, 3)));
+}
+
+TEST_F(VandrelTest, ObstaclesMarkTheMapAndCanBecomeItsHoles) {
+  pack.package.Write("assets/Script/GameConfig/Level1Nav2D.txt", "Other = {}");
+  const Handle<GameObject> object = NewObject("Map");
+  const Handle<BoxCollider2D> room = object->AddComponent<BoxCollider2D>();
+  room->set_offset({5, 5});
+  room->set_size({10, 10});
+  const Handle<Vandrel2D> map = object->AddComponent<Vandrel2D>();
+  log.TakeMessages();
+
+  const Handle<GameObject> rock = NewObject("Rock");
+  rock->transform().set_position({5, 5, 0});
+  rock->AddComponent<BoxCollider2D>()->set_size({2, 2});
+  const Handle<VandrelObstacle> obstacle = rock->AddComponent<VandrelObstacle>();
+  EXPECT_THAT(map->navObstacles, ElementsAre(obstacle));
+  EXPECT_THAT(*obstacle->get_points(),
+              ElementsAre(Vector2(-1, 1), Vector2(1, 1), Vector2(1, -1), Vector2(-1, -1)));
+  map->regenerateFlag = false;
+  rock->transform().set_position({5, 6, 0});
+  RunFrames();
+  EXPECT_TRUE(map->regenerateFlag);
+
+  map->CreatePolyMap(true);
+  EXPECT_EQ(map->map.allPolygons().size(), 2);
+  EXPECT_FALSE(map->PointIsValid({5, 6}));
+  EXPECT_FALSE(map->PointIsValid({6.05f, 6}));  // Pushed out by the inflate radius.
+  EXPECT_TRUE(map->PointIsValid({1, 1}));
+  EXPECT_FALSE(map->PointIsValid({9.95f, 1}));  // The room is pushed in by it.
+  EXPECT_EQ(map->get_nodesCount(), 0);          // The graph stays the file's.
+
+  rock->SetActive(false);
+  EXPECT_THAT(map->navObstacles, IsEmpty());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "platform/engine/math/mathf.h"
 #include "platform/engine/math/vector4.h"
@@ -18,6 +20,7 @@ using OrvanEngine::Vector3;
 namespace {
 
 constexpr int kMaxStepsPerPass = 3;
+constexpr int kMostPassesPerFrame = 10;  // A script's count beyond it would stall the frame.
 
 // A curve scales a parameter only when it has keys.
 float Distribute(float value, const OrvanEngine::AnimationCurve& curve, float along) {
@@ -155,7 +158,10 @@ bool Flexane::IsExcluded(const Transform& bone) const {
 
 void Flexane::UpdateFlexanes(float t) {
   if (!m_Root) return;
-  updateTimes += myLoopPerUpdate;
+  // Owed passes add up without overflowing, and those beyond the most in a frame are dropped.
+  updateTimes = static_cast<int>(
+      std::clamp<std::int64_t>(std::int64_t{updateTimes} + myLoopPerUpdate,
+                               std::numeric_limits<int>::min(), kMostPassesPerFrame));
   if (updateTimes < 1) return;
   do {
     RunPass(t);

@@ -19,7 +19,8 @@ namespace client {
 ///
 /// One rate, `GlobalUpdateRate`, serves every chain: a pass takes at most three steps of it and
 /// drops the time beyond them. `myLoopPerUpdate` passes run in a frame, each over the whole frame
-/// time; none leaves the bones as animated, and a negative count is owed into later frames.
+/// time, ten at most; none leaves the bones as animated, and a negative count is owed into later
+/// frames.
 ///
 /// Lengths are in world units; damping, elasticity, stiffness and inertia are shares from 0 to 1,
 /// and the curves scale them along the chain, from 0 at the root to 1 at its farthest particle.

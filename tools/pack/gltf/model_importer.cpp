@@ -77,7 +77,9 @@ class ModelImporter {
   json DescribeRenderer(const tinygltf::Node& node);
   json AddMesh(const tinygltf::Node& node, const tinygltf::Skin* skin);
   json AddClips();
+  void AddModelPart(const tinygltf::Node& node, const tinygltf::Skin& skin, const json& shared);
   std::string BoneReference(int node) const;
+  std::string NodeName(int node) const;
 
   Import& import_;
   File file_;
@@ -85,6 +87,7 @@ class ModelImporter {
   Materials materials_;
   std::map<int, std::string> paths_;  // Of the nodes, from the template's root.
   UniqueNames mesh_names_;
+  UniqueNames part_names_;
   std::map<std::pair<int, int>, json> meshes_;  // By mesh and skin: "mesh" and "materials".
 };
 
@@ -137,6 +140,7 @@ json ModelImporter::DescribeRenderer(const tinygltf::Node& node) {
                         {{"class", "MeshRenderer"}, {"materials", shared["materials"]}}});
   }
 
+  AddModelPart(node, *skin, shared);
   json renderer = shared;
   renderer["class"] = "SkinnedMeshRenderer";
   renderer["rootBone"] =
@@ -169,6 +173,25 @@ json ModelImporter::AddClips() {
   }
   if (!unused_fields.empty()) base::Fail("There is no clip \"{}\"", unused_fields.begin().key());
   return references;
+}
+
+// A skinned node is also a part that dresses any skeleton with bones of the same names.
+void ModelImporter::AddModelPart(const tinygltf::Node& node, const tinygltf::Skin& skin,
+                                 const json& shared) {
+  json part = {{"mesh", shared["mesh"]},
+               {"materials", shared["materials"]},
+               {"boneNames", json::array()},
+               {"subMeshIndices", json::array()}};
+  for (const int joint : skin.joints) part["boneNames"].push_back(NodeName(joint));
+  part["rootName"] = NodeName(skin.skeleton >= 0 ? skin.skeleton : base::At(skin.joints, 0));
+  for (std::size_t i = 0; i < shared["materials"].size(); ++i) part["subMeshIndices"].push_back(i);
+  import_.AddBelow("Parts/" + part_names_.Take(node.name, "Part"), ".part",
+                   "QVSkinnedMeshRendererData", part, {});
+}
+
+std::string ModelImporter::NodeName(int node) const {
+  const std::string& path = BoneReference(node);
+  return path.substr(path.rfind('/') + 1);
 }
 
 std::string ModelImporter::BoneReference(int node) const {

@@ -8,6 +8,7 @@
 #include "platform/engine/video/video_clip.h"
 #include "support/movie/movie_file.h"
 #include "support/render/render_test.h"
+#include "support/resources/gltf_builder.h"
 #include "support/resources/test_pack.h"
 #include "support/sound/sound.h"
 
@@ -16,61 +17,12 @@ namespace {
 
 using client::ResLoader;
 using nlohmann::json;
+using test::Gltf;
 using test::IsNear;
 using test::Shows;
 using testing::HasSubstr;
 
 constexpr float kHalfRoot = 0.70710678f;
-
-/// A glTF file in the making, whose data is one buffer.
-struct Gltf {
-  int View(base::ByteView bytes) {
-    document["bufferViews"].push_back(
-        {{"buffer", 0}, {"byteOffset", buffer.size()}, {"byteLength", bytes.size()}});
-    buffer += base::AsText(bytes);
-    buffer.resize((buffer.size() + 3) / 4 * 4);
-    return static_cast<int>(document["bufferViews"].size()) - 1;
-  }
-
-  /// `T` is float, or an unsigned integer of 8 or 16 bits.
-  template <class T = float>
-  int Accessor(int width, const std::vector<T>& numbers, bool normalized = false) {
-    document["accessors"].push_back(
-        {{"bufferView", View({reinterpret_cast<const std::uint8_t*>(numbers.data()),
-                              numbers.size() * sizeof(T)})},
-         {"componentType", sizeof(T) == 4   ? 5126
-                           : sizeof(T) == 2 ? 5123
-                                            : 5121},
-         {"normalized", normalized},
-         {"count", numbers.size() / width},
-         {"type", width == 1    ? "SCALAR"
-                  : width == 16 ? "MAT4"
-                                : fmt::format("VEC{}", width)}});
-    return static_cast<int>(document["accessors"].size()) - 1;
-  }
-
-  /// Without a URI the buffer is written into the text.
-  std::string Text(std::string uri = "") const {
-    if (uri.empty()) uri = "data:application/octet-stream;base64," + base::EncodeBase64(buffer);
-    json whole = document;
-    whole["buffers"] = {{{"byteLength", buffer.size()}, {"uri", uri}}};
-    return whole.dump();
-  }
-
-  std::string Binary() const {
-    json whole = document;
-    whole["buffers"] = {{{"byteLength", buffer.size()}}};
-    std::string text = whole.dump();
-    text.resize((text.size() + 3) / 4 * 4, ' ');
-    const auto word = [](std::uint32_t n) { return std::string(reinterpret_cast<char*>(&n), 4); };
-    const std::string chunks =
-        word(text.size()) + "JSON" + text + word(buffer.size()) + std::string("BIN\0", 4) + buffer;
-    return "glTF" + word(2) + word(chunks.size() + 12) + chunks;
-  }
-
-  json document = {{"asset", {{"version", "2.0"}}}};
-  std::string buffer;
-};
 
 /// Red and green in its upper row, blue and white in the lower one.
 base::Bytes FourColors() {
