@@ -1,5 +1,9 @@
 #include "animation/looks/material_setters.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "platform/engine/render/skinned_mesh_renderer.h"
 #include "ui/textures/ui_texture.h"
 
@@ -65,7 +69,9 @@ void ShaderChangeCtrl::SetNewGuidShowCombine(int shape, int posX, int posY, int 
 void ShaderChangeCtrl::SetRendererQueue(int rendererQueue, int addQueue) {
   const Ref<Material> own = Own();
   if (!own) return;
-  own->set_renderQueue(rendererQueue + addQueue);
+  own->set_renderQueue(static_cast<int>(
+      std::clamp<std::int64_t>(std::int64_t{rendererQueue} + addQueue,
+                               std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
   sprite->set_sortingOrder(0);
 }
 

@@ -151,7 +151,10 @@ void Joystick::ShowArrow(bool show) {
 }
 
 void Joystick::SetNineStickZone(int index, Ref<StickZone> zone) {
-  if (index >= 0 && index < kZoneCount) nineZones[index] = std::move(zone);
+  if (index < 0 || index >= kZoneCount) return;
+  // Templates and scripts may have left fewer zones than there are places.
+  if (nineZones.size() < kZoneCount) nineZones.resize(kZoneCount);
+  nineZones[static_cast<std::size_t>(index)] = std::move(zone);
 }
 
 Handle<BoxCollider> Joystick::Collider() {

@@ -31,9 +31,12 @@ const char* ButtonTemplate(int index) {
   }
 }
 
+// Wide, so that a script's one-based index of any int value cannot overflow on the way.
 template <class T>
-Handle<T> At(const std::vector<Handle<T>>& list, int index) {
-  return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : nullptr;
+Handle<T> At(const std::vector<Handle<T>>& list, std::int64_t index) {
+  return index >= 0 && index < static_cast<std::int64_t>(list.size())
+             ? list[static_cast<std::size_t>(index)]
+             : nullptr;
 }
 
 void SetShown(const Handle<Component>& component, bool shown) {
@@ -306,13 +309,13 @@ void JoystickCtr::ClearHeroIconBtn(int targetIndex) {
 }
 
 void JoystickCtr::SetHeroIconPos(int index, Vector2 pos) {
-  if (const Handle<HeroIconBtn> portrait = At(HeroIconBtnList, index - 1)) {
+  if (const Handle<HeroIconBtn> portrait = At(HeroIconBtnList, std::int64_t{index} - 1)) {
     portrait->get_transform()->set_localPosition(pos);
   }
 }
 
 void JoystickCtr::SetSpecialHeroIconPos(int index, Vector2 pos) {
-  if (const Handle<HeroIconBtn> portrait = At(SpecialHeroIconBtnList, index - 1)) {
+  if (const Handle<HeroIconBtn> portrait = At(SpecialHeroIconBtnList, std::int64_t{index} - 1)) {
     portrait->get_transform()->set_localPosition(pos);
   }
 }

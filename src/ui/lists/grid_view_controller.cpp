@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "resources/log/qv_debug.h"
 #include "script-host/behaviours/lua_behaviour.h"
@@ -69,7 +71,8 @@ void GridViewController::RefreshDataSources(int rows) {
 }
 
 Vector3 GridViewController::GetGirdPos(int page) const {
-  const int last = std::max(dataCount - ShowGridCount, 0);
+  const int last = static_cast<int>(std::clamp<std::int64_t>(
+      std::int64_t{dataCount} - ShowGridCount, 0, std::numeric_limits<int>::max()));
   const float p = static_cast<float>(std::clamp(page, 0, last));
   const Vector3 own = get_transform()->get_localPosition();
   return Horizontal() ? Vector3(-m_GridSize * p, own.y, own.z)

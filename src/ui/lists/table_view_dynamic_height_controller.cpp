@@ -51,7 +51,9 @@ float TableViewDynamicHeightController::TotalHeight(int end) const {
   return static_cast<float>(tops_[std::clamp(end, 0, dataCount)]);
 }
 
-float TableViewDynamicHeightController::TotalHeight2(int end) const { return TotalHeight(end - 1); }
+float TableViewDynamicHeightController::TotalHeight2(int end) const {
+  return TotalHeight(std::max(end, 1) - 1);  // Clamped first: the end may come from a script.
+}
 
 float TableViewDynamicHeightController::TotalLastHeight(int end) const {
   return TotalHeight(dataCount) - TotalHeight(end - 1);

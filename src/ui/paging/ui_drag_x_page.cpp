@@ -24,7 +24,9 @@ constexpr int kFewPages = 5;  // Below this, a press opens all pages.
 }  // namespace
 
 void UIDragXPage::SetEdge() {
-  mLeftEdge = startPageX - static_cast<float>(pageSize * (pageCount - 1));
+  // In double: a script may set any count and size.
+  mLeftEdge = startPageX - static_cast<float>(static_cast<double>(pageSize) *
+                                              (static_cast<double>(pageCount) - 1));
   mRightEdge = startPageX;
 }
 

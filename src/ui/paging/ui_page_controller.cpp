@@ -1,6 +1,7 @@
 #include "ui/paging/ui_page_controller.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "platform/engine/scene/game_object.h"
 #include "ui/common/vexa_tools.h"
@@ -60,8 +61,11 @@ void UIPageController::OpenNextPage(int openPage) {
     Activate(pages.back());
   }
   Activate(pageCell0);
-  for (const int near : {openPage - 1, openPage + 1, openPage}) {
-    if (InRange(near)) Activate(pages[near]);
+  for (const std::int64_t near :
+       {std::int64_t{openPage} - 1, std::int64_t{openPage} + 1, std::int64_t{openPage}}) {
+    if (near >= 0 && near < static_cast<std::int64_t>(pages.size())) {
+      Activate(pages[static_cast<std::size_t>(near)]);
+    }
   }
   Tell(page);
 }

@@ -239,9 +239,10 @@ void UIHyperLabel::DisplayText() {
   for (HyperString& run : HyperStrs) {
     if (run.line != line || IsNewline(run)) x = 0;
     line = run.line;
-    const float y = AlignWay == AlignType::Top
-                        ? -HeightSpace * static_cast<float>(run.line)
-                        : HeightSpace * static_cast<float>(MaxLine - run.line);
+    const float y =
+        AlignWay == AlignType::Top
+            ? -HeightSpace * static_cast<float>(run.line)
+            : HeightSpace * (static_cast<float>(MaxLine) - static_cast<float>(run.line));
     if (run.type > HyperType::Voice) continue;
     Show(run, {x, y});
     x += run.length;

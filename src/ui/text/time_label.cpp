@@ -1,5 +1,8 @@
 #include "ui/text/time_label.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "base/time_span.h"
@@ -15,7 +18,11 @@ namespace {
 
 constexpr float kSecondsPerDay = 24 * 60 * 60;
 
-int WholePart(float seconds) { return static_cast<int>(seconds); }  // Toward zero.
+// Toward zero, and within an int's range whatever a script gives.
+int WholePart(float seconds) {
+  return static_cast<int>(std::clamp<double>(seconds, std::numeric_limits<int>::min(),
+                                             std::numeric_limits<int>::max()));
+}
 
 std::string Format(float seconds) {
   const base::TimeSpan span = base::TimeSpan::FromSeconds(seconds);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "pack/tables/table_baker.h"
 #include "resources/tables/wdb_data.h"
 #include "support/fuzz/fuzz.h"
@@ -13,7 +15,8 @@ void fuzz::Run(base::ByteView input) {
   const Ref<client::WDBData> table = MakeRef<client::WDBData>();
   table->LoadNDB(bytes, bytes, "fuzzed");
   client::WDBData::GetOffset(bytes);
-  for (const int row : {0, 1, 6, table->GetRecordCount() - 1, table->GetRecordCount()}) {
+  for (const int row :
+       {0, 1, 6, std::max(table->GetRecordCount(), 1) - 1, table->GetRecordCount()}) {
     table->GetDataByNumber(row);
     table->GetData(row);
   }

@@ -9,7 +9,7 @@
 namespace OrvanEngine {
 
 void PolygonCollider2D::set_pathCount(int count) {
-  paths_.resize(static_cast<std::size_t>(std::max(count, 0)));
+  paths_.resize(static_cast<std::size_t>(std::clamp(count, 0, kMaxPaths)));
 }
 
 std::vector<Vector2> PolygonCollider2D::GetPath(int index) const {

@@ -21,6 +21,9 @@ class PolygonCollider2D final : public Collider2D {
   void set_points(const std::vector<Vector2>& points) { paths_ = {points}; }
 
   int get_pathCount() const { return static_cast<int>(paths_.size()); }
+  /// The most paths that one collider keeps: a count from a script stops there.
+  static constexpr int kMaxPaths = 65536;
+
   /// Adds empty paths, or drops those beyond.
   void set_pathCount(int count);
 
