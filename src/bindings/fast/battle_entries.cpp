@@ -1,5 +1,6 @@
 #include "battle/camera/camera_control.h"
 #include "battle/fog/render_map_control.h"
+#include "battle/hud/scene_ui_mgr.h"
 #include "battle/input/joystick_input.h"
 #include "battle/input/keyboard_input.h"
 #include "battle/joystick/joystick_ctr.h"
@@ -42,6 +43,14 @@ void AddBattleEntries(FastBindings& table) {
       {"set_DragCameraType", Entry<&CameraControl::set_DragCameraType>},
       {"SetCameraBackTomainPlayer", Entry<&CameraControl::SetCameraBackTomainPlayer>},
       {"SetAdjustEffect", Entry<&CameraControl::SetAdjustEffect>},
+  };
+  table[TypeOf<SceneUIMgr>()] = {
+      {"CanAddDamageOrAddHP", Entry<&SceneUIMgr::CanAddDamageOrAddHP>},
+      {"AddDamage", Entry<&SceneUIMgr::AddDamage>},
+      {"AddHP", Entry<&SceneUIMgr::AddHP>},
+      {"AddCritical", Entry<&SceneUIMgr::AddCritical>},
+      {"AddText", Entry<&SceneUIMgr::AddText>},
+      {"AddMoney", Entry<&SceneUIMgr::AddMoney>},
   };
 }
 
