@@ -1,5 +1,6 @@
 #include "battle/camera/camera_control.h"
 #include "battle/fog/render_map_control.h"
+#include "battle/hud/little_map_drag.h"
 #include "battle/hud/scene_ui_mgr.h"
 #include "battle/input/joystick_input.h"
 #include "battle/input/keyboard_input.h"
@@ -44,6 +45,7 @@ void AddBattleEntries(FastBindings& table) {
       {"SetCameraBackTomainPlayer", Entry<&CameraControl::SetCameraBackTomainPlayer>},
       {"SetAdjustEffect", Entry<&CameraControl::SetAdjustEffect>},
   };
+  table[TypeOf<LittleMapDrag>()] = {{"get_ViewFrameObj", Entry<&LittleMapDrag::get_ViewFrameObj>}};
   table[TypeOf<SceneUIMgr>()] = {
       {"CanAddDamageOrAddHP", Entry<&SceneUIMgr::CanAddDamageOrAddHP>},
       {"AddDamage", Entry<&SceneUIMgr::AddDamage>},
