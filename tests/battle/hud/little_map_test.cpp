@@ -8,6 +8,7 @@
 #include "platform/engine/render/screen.h"
 #include "platform/engine/scene/game_object.h"
 #include "support/battle/battle_test.h"
+#include "ui/controls/ui_checkbox.h"
 #include "ui/sprites/ui_sprite.h"
 
 namespace client {
@@ -101,6 +102,29 @@ TEST_F(LittleMap, TheFrameMarksAWorldPointAndIsSizedOnlyWithTheShownWorld) {
   sprite->set_width(300);
   drag->CheckFrameOutMap();
   EXPECT_FALSE(frame->get_activeSelf());
+}
+
+TEST_F(LittleMap, AQuickTipGoesWhereTheFingerLiftsAndPassesOnItsButton) {
+  const Handle<GameObject> map = NewObject("Tips");
+  map->transform().set_position({-300, 0, 0});
+  map->AddComponent<BoxCollider>()->set_size({200, 200, 0});
+  const Handle<GameObject> tip = NewObject("Tip");
+  const Handle<GameObject> button = NewObject("TipsBtn", tip);
+  // Behind the map until the tip comes to the pointer, on the interface camera's plane.
+  button->transform().set_localPosition({0, 0, 99});
+  button->AddComponent<BoxCollider>()->set_size({40, 40, 0});
+  const Handle<UICheckbox> heard = button->AddComponent<UICheckbox>();
+  map->AddComponent<LittleMapQuickMessageTips>()->quickMessageTips = tip;
+  RunFrames();
+  EXPECT_FALSE(tip->get_activeSelf());
+  const bool checked = heard->get_isChecked();
+
+  tip->SetActive(true);  // As the scripts show it.
+  Finger(TouchPhase::Began, {-250, 50});
+  Finger(TouchPhase::Ended, {-250, 50});
+  const Vector3 at = tip->get_transform()->get_position();
+  EXPECT_THAT(Vector3(at.x, at.y, 0), IsNear(Vector3(-250, 50, 0), 0.5f));
+  EXPECT_NE(heard->get_isChecked(), checked);  // It heard "OnClick".
 }
 
 TEST_F(LittleMap, TheFrameObjectReachesTheScripts) {
