@@ -1,4 +1,5 @@
 #include "base/error.h"
+#include "battle/fog/render_map_control.h"
 #include "battle/followers/follow_control.h"
 #include "battle/followers/follow_factory.h"
 #include "battle/followers/new_follow_control.h"
@@ -25,6 +26,45 @@ using namespace OrvanEngine;
 void StepFrame() {
   Clock::Advance(1.0 / 60);
   FrameLoop::Step();
+}
+
+/// The fog grid over the starting rectangle, at a size.
+Ref<RenderMapControl> FogGrid(int width, int height) {
+  const Ref<RenderMapControl> grid = RenderMapControl::Instance();
+  grid->TexWidth = width;
+  grid->TexHeight = height;
+  grid->Build();
+  grid->RenderSphere({150, 50}, 30, 1);
+  return grid;
+}
+
+double UpdateMapSecondsPerCell(int width, int height) {
+  const Ref<RenderMapControl> grid = FogGrid(width, height);
+  const double seconds = bench::Seconds([&] {
+    for (int k = 0; k < 4; ++k) grid->UpdateMap();
+  });
+  grid->Clear();
+  return seconds / (4.0 * width * height);
+}
+
+SK_BENCHMARK(FogGrid) {
+  const test::TestPack pack;
+  bench::ReportCostRatio(
+      "battle: UpdateMap per cell, 1024 x 512 / 512 x 256", 1.2,
+      [] { return UpdateMapSecondsPerCell(1024, 512); },
+      [] { return UpdateMapSecondsPerCell(512, 256); });
+
+  const Ref<RenderMapControl> grid = FogGrid(512, 256);
+  const auto sphere = [&](float radius) {
+    return [&grid, radius] {
+      grid->RenderSphere({150, 50}, radius, 1);
+      grid->RenderSphere({150, 50}, radius, -1);
+    };
+  };
+  bench::ReportRatio("battle: RenderSphere ten times the map / one that just covers it", 1.2,
+                     {sphere(1600)}, {sphere(160)});
+  grid->Clear();
+  FrameLoop::Shutdown();
 }
 
 /// The battle screen's controls with six shown buttons, a touch source and its script object.

@@ -1,4 +1,7 @@
 #include "battle/camera/camera_control.h"
+#include "battle/fog/render_map_control.h"
+#include "battle/hud/little_map_drag.h"
+#include "battle/hud/scene_ui_mgr.h"
 #include "battle/input/joystick_input.h"
 #include "battle/input/keyboard_input.h"
 #include "battle/joystick/joystick_ctr.h"
@@ -31,10 +34,25 @@ void AddBattleEntries(FastBindings& table) {
       {"SetSkillNowCD", Entry<&JoystickCtr::SetSkillNowCD>},
   };
   table[TypeOf<InputControl>()] = {{"SetEnable", Entry<&InputControl::SetEnable>}};
+  table[TypeOf<RenderMapControl>()] = {
+      {"RenderSphere", Entry<&RenderMapControl::RenderSphere>},
+      {"UpdateMap", Entry<&RenderMapControl::UpdateMap>},
+      {"ReBuildVertices", Entry<&RenderMapControl::ReBuildVertices>},
+      {"RenderRect", Entry<&RenderMapControl::RenderRect>},
+  };
   table[TypeOf<CameraControl>()] = {
       {"set_DragCameraType", Entry<&CameraControl::set_DragCameraType>},
       {"SetCameraBackTomainPlayer", Entry<&CameraControl::SetCameraBackTomainPlayer>},
       {"SetAdjustEffect", Entry<&CameraControl::SetAdjustEffect>},
+  };
+  table[TypeOf<LittleMapDrag>()] = {{"get_ViewFrameObj", Entry<&LittleMapDrag::get_ViewFrameObj>}};
+  table[TypeOf<SceneUIMgr>()] = {
+      {"CanAddDamageOrAddHP", Entry<&SceneUIMgr::CanAddDamageOrAddHP>},
+      {"AddDamage", Entry<&SceneUIMgr::AddDamage>},
+      {"AddHP", Entry<&SceneUIMgr::AddHP>},
+      {"AddCritical", Entry<&SceneUIMgr::AddCritical>},
+      {"AddText", Entry<&SceneUIMgr::AddText>},
+      {"AddMoney", Entry<&SceneUIMgr::AddMoney>},
   };
 }
 

@@ -18,6 +18,8 @@ constexpr std::pair<std::string_view, std::string_view> kWithoutGeneratedFunctio
     {"GameClient", "SaveRoomBattle"},
     {"GameClient", "ScreenShot"},
     {"GlobalUpdate", "AddLoadBundleNode"},
+    {"LittleMapDrag", "get_m_BigMapSize"},
+    {"LittleMapDrag", "set_m_BigMapSize"},
     {"PluginTool", "IsHavePhonePermission"},
     {"PluginTool", "RequestPhonePermission"},
     {"QVMoviePlayer", "PlayMovieFromRes"},
