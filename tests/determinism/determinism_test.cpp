@@ -59,6 +59,13 @@ TEST(Determinism, NumbersAreTheSameOnEveryCpu) {
   ExpectFixture("numbers.expected", vm.Eval<std::string>("assert(loadstring(script))()"));
 }
 
+TEST(Determinism, LuasOwnExamplesPrintWhatDebiansBuildPrints) {
+  ScriptVm vm;
+  vm.SetGlobal("script", Fixture("stock.lua"));
+  vm.SetGlobal("examples", std::string(SKIRMISH_LUA_EXAMPLES));
+  ExpectFixture("stock.expected", vm.Eval<std::string>("assert(loadstring(script))(examples)"));
+}
+
 TEST(Determinism, TheSampleBattleReplaysToItsRecordedEnd) {
   ScriptVm vm;
   client::LuaRecordFile::RegisterToLua(vm.lua());
