@@ -29,7 +29,7 @@ void BattleUnitNeedBatchScript::OnEnable() {
     isFirstEnable = false;
     return;
   }
-  if (isShowHideRendererFromCombineMesh && ManagerAlive()) {
+  if (isShowHideRendererFromCombineMesh && isUnitVisible && ManagerAlive()) {
     manager->ShowMeshs(skinnedMeshRendererGameObjects);
   }
 }
@@ -47,20 +47,38 @@ void BattleUnitNeedBatchScript::OnDestroy() {
 void BattleUnitNeedBatchScript::ShowHideRendererFromCombineMesh(bool isShow) {
   if (!ManagerAlive()) return;
   isShowHideRendererFromCombineMesh = isShow;
+  if (!isUnitVisible) return;  // Hidden in the combined mesh and off already.
   if (isShow) {
     manager->ShowMeshs(skinnedMeshRendererGameObjects);
   } else {
     manager->HideMeshs(skinnedMeshRendererGameObjects);
   }
-  // A renderer that no bucket can hold keeps drawing itself.
+  SetOwnRenderers(!isShow);
+}
+
+void BattleUnitNeedBatchScript::SetUnitVisible(bool visible) {
+  if (!ManagerAlive()) return;
+  isUnitVisible = visible;
+  if (!visible) {
+    manager->HideMeshs(skinnedMeshRendererGameObjects);
+    SetOwnRenderers(false);
+  } else if (isShowHideRendererFromCombineMesh) {
+    manager->ShowMeshs(skinnedMeshRendererGameObjects);
+    SetOwnRenderers(false);
+  }
+}
+
+void BattleUnitNeedBatchScript::SetOwnRenderers(bool on) {
+  // A renderer that no bucket can hold keeps drawing itself while the unit is visible.
   for (const Handle<SkinnedMeshRenderer>& renderer : skinnedMeshRenderers) {
-    if (!renderer || renderer->get_enabled() != isShow) continue;
-    if (!isShow || manager->IsMerged(renderer->get_gameObject())) renderer->set_enabled(!isShow);
+    if (!renderer || renderer->get_enabled() == on) continue;
+    const bool own = on || (isUnitVisible && !manager->IsMerged(renderer->get_gameObject()));
+    if (renderer->get_enabled() != own) renderer->set_enabled(own);
   }
 }
 
 void BattleUnitNeedBatchScript::OnRendererEnable(Handle<GameObject> object) {
-  if (ManagerAlive()) manager->ShowMesh(object);
+  if (ManagerAlive() && isUnitVisible) manager->ShowMesh(object);
 }
 
 void BattleUnitNeedBatchScript::OnRendererDisable(Handle<GameObject> object) {

@@ -17,12 +17,15 @@ namespace client {
 /// puts a relay on each renderer's object and queues them all for merging. From then on, while the
 /// unit is drawn through the combined meshes, disabling the unit hides its parts there and enabling
 /// it shows them again (the first enabling does nothing); a renderer object that is enabled or
-/// disabled shows or hides itself in either mode. Destroying the unit takes its parts out.
+/// disabled shows or hides itself in either mode, unless the unit is hidden. Destroying the unit
+/// takes its parts out.
 class BattleUnitNeedBatchScript : public OrvanEngine::ScriptComponent, public IShowHideRenderer {
  public:
   /// True: drawn through the combined meshes, own renderers off. False: drawn by its own
   /// renderers, its parts hidden in the combined meshes. Without a live manager nothing changes.
+  /// While the unit is hidden only the mode is recorded: no renderer comes on, nothing shows.
   void ShowHideRendererFromCombineMesh(bool isShow) override;
+  void SetUnitVisible(bool visible) override;
 
   bool get_isShowHideRendererFromCombineMesh() const { return isShowHideRendererFromCombineMesh; }
 
@@ -38,6 +41,8 @@ class BattleUnitNeedBatchScript : public OrvanEngine::ScriptComponent, public IS
 
  private:
   bool ManagerAlive() const { return static_cast<bool>(manager); }
+  /// Switches the merged renderers off, or all of them on.
+  void SetOwnRenderers(bool on);
   void OnRendererEnable(Handle<OrvanEngine::GameObject> object);
   void OnRendererDisable(Handle<OrvanEngine::GameObject> object);
 
@@ -46,6 +51,7 @@ class BattleUnitNeedBatchScript : public OrvanEngine::ScriptComponent, public IS
   std::vector<Handle<OrvanEngine::GameObject>> skinnedMeshRendererGameObjects;
   bool isFirstEnable = true;
   bool isShowHideRendererFromCombineMesh = true;
+  bool isUnitVisible = true;  // The unit's `visiable`.
 };
 
 }  // namespace client

@@ -170,6 +170,29 @@ TEST_F(BattleUnitBatchingTest, AUnitWithALookLeavesTheCombinedMeshAndComesBack) 
   EXPECT_EQ(CombinedTriangles(), 8);
 }
 
+TEST_F(BattleUnitBatchingTest, AHiddenUnitStaysHiddenInTheCombinedMeshAndThroughALook) {
+  const Ref<AvatarControl> hidden = Spectator(0, 0);
+  Spectator(2, 0);
+  RunFrames();
+  vm.SetGlobal("hidden", hidden);
+  const auto step = [&](const std::string& call, bool own_renderer, int triangles) {
+    SCOPED_TRACE(call);
+    vm.Run(call);
+    RunFrames();
+    EXPECT_EQ(SkinOf(*hidden)->get_enabled(), own_renderer);
+    EXPECT_EQ(CombinedTriangles(), triangles);
+  };
+  step("hidden:set_visiable(false)", false, 4);
+  step("hidden:set_visiable(true)", false, 8);
+  step("hidden:set_visiable(false)", false, 4);
+  step("hidden:ChangeMaterial('Looks/Grey', true)", false, 4);
+  step("hidden:set_visiable(true)", true, 4);
+  step("hidden:set_visiable(false)", false, 4);
+  step("hidden:ChangeMaterialBack('Looks/Grey'); hidden:ChangeMaterialBack('Looks/Grey')", false,
+       4);
+  step("hidden:set_visiable(true)", false, 8);
+}
+
 TEST_F(BattleUnitBatchingTest, TheLaterOfAHideAndAShowInOneFrameHolds) {
   Spectator(0, 0);
   RunFrames();
