@@ -230,5 +230,40 @@ TEST_F(BattleUnitBatchingTest, BucketsHoldFewerThan65535Vertices) {
   }
 }
 
+TEST_F(BattleUnitBatchingTest, DestroyedUnitsLeaveTheirBucketWhichStaysForOthers) {
+  const Ref<AvatarControl> leaving = Spectator(0, 0);
+  Spectator(2, 0);
+  RunFrames();
+  const Handle<GameObject> bucket = Manager()->CombinedObjects().at(0);
+  Object::Destroy(leaving->game_object);
+  const Ref<AvatarControl> brief = Spectator(4, 0);  // Made and gone in one frame.
+  Object::Destroy(brief->game_object);
+  RunFrames(2);  // Destruction ends the frame; the next frame step takes them out.
+  EXPECT_EQ(CombinedTriangles(), 4);
+  EXPECT_EQ(bucket->GetComponent<SkinnedMeshRenderer>()->get_sharedMesh()->get_vertexCount(), 8);
+
+  Spectator(6, 0);
+  RunFrames();
+  EXPECT_EQ(Manager()->CombinedObjects(), std::vector{bucket});
+  EXPECT_EQ(CombinedTriangles(), 8);
+}
+
+TEST_F(BattleUnitBatchingTest, UnitsOfAnEndedSceneAskNothingAndTheNextSceneMakesANewManager) {
+  const Ref<AvatarControl> old = Spectator(0, 0);
+  RunFrames();
+  const Handle<BattleUnitKelvrinManager> ended = Manager();
+  Object::Destroy(ended->get_gameObject());
+  RunFrames();
+  vm.SetGlobal("old", old);
+  vm.Run("old:ChangeMaterial('Looks/Grey', true); old:set_visiable(false)");
+  EXPECT_FALSE(SkinOf(*old)->get_enabled());
+
+  Spectator(2, 0);
+  RunFrames();
+  EXPECT_TRUE(Manager());
+  EXPECT_NE(Manager(), ended);
+  EXPECT_EQ(CombinedTriangles(), 4);
+}
+
 }  // namespace
 }  // namespace client
