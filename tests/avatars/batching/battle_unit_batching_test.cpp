@@ -37,6 +37,7 @@ std::string Spectator(std::string_view batched) {
 test::Sources SpectatorSources() {
   return {{"Units/Spectator.prefab.json", Spectator(R"(, {"class": "BattleUnitNeedBatchScript"})")},
           {"Units/Plain.prefab.json", Spectator("")},
+          {"Units/Other.prefab.json", Spectator(R"(, {"class": "BattleUnitNeedBatchScript"})")},
           {"Looks/Grey.asset.json", R"({"class": "MaterialParameterAssetGrey"})"}};
 }
 
@@ -263,6 +264,26 @@ TEST_F(BattleUnitBatchingTest, UnitsOfAnEndedSceneAskNothingAndTheNextSceneMakes
   EXPECT_TRUE(Manager());
   EXPECT_NE(Manager(), ended);
   EXPECT_EQ(CombinedTriangles(), 4);
+}
+
+TEST_F(BattleUnitBatchingTest, MaterialsOfOneNameShareBucketsDrawnWithTheFirst) {
+  const auto material_of = [](const std::string& path) {
+    return ResLoader::Load<GameObject>(path)
+        ->GetComponentInChildren<SkinnedMeshRenderer>(true)
+        ->get_sharedMaterial();
+  };
+  const Ref<Material> first = material_of("Units/Spectator");
+  const Ref<Material> second = material_of("Units/Other");
+  ASSERT_NE(first, second);
+  first->set_name("Crowd");
+  second->set_name("Crowd");
+  Spectator(0, 0);
+  Spectator(2, 0, 0, "Units/Other");
+  RunFrames();
+  EXPECT_EQ(Manager()->BucketCount("Crowd"), 1);
+  EXPECT_EQ(CombinedTriangles(), 8);
+  const auto bucket = Manager()->CombinedObjects().at(0)->GetComponent<SkinnedMeshRenderer>();
+  EXPECT_EQ(bucket->get_sharedMaterial(), first);
 }
 
 }  // namespace
