@@ -1,6 +1,7 @@
 // The operations on a model's render nodes.
 
 #include "animation/avatar-animation/animation_callback.h"
+#include "animation/avatar-animation/i_show_hide_renderer.h"
 #include "animation/state-machine/parallel_arrays.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/render/texture_2d.h"
@@ -39,6 +40,12 @@ void AnimationCallback::set_visiable(bool visible) {
   if (std::exchange(visiable_, visible) == visible) return;
   for (const Handle<Renderer> renderer : allRenderNodes) {
     if (renderer) renderer->set_enabled(visible);
+  }
+  // A batched unit's merged renderers stay off while the combined mesh draws it.
+  for (const Handle<Component> component : get_gameObject()->GetComponents<Component>()) {
+    if (auto* const batching = dynamic_cast<IShowHideRenderer*>(component.get())) {
+      batching->SetUnitVisible(visible);
+    }
   }
 }
 

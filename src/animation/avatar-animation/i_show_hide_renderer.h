@@ -9,6 +9,9 @@ namespace client {
 class IShowHideRenderer {
  public:
   virtual void ShowHideRendererFromCombineMesh(bool isShow) = 0;
+  /// Follows the unit's `visiable`, after its renderers have been switched: a hidden unit is
+  /// hidden in the combined mesh too, and no look shows it until it is visible again.
+  virtual void SetUnitVisible(bool visible) = 0;
 
  protected:
   ~IShowHideRenderer() = default;
