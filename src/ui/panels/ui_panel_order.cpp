@@ -128,7 +128,8 @@ int UIPanel::CompareFunc(Handle<UIPanel> a, Handle<UIPanel> b) {
   if (!a || !b || a == b) return 0;
   const float a_z = a->get_transform()->get_position().z;
   const float b_z = b->get_transform()->get_position().z;
-  const bool a_first = a_z != b_z ? a_z > b_z : a->GetInstanceID() > b->GetInstanceID();
+  // Instance ids grow, so at one depth the panel made later draws later, on top.
+  const bool a_first = a_z != b_z ? a_z > b_z : a->GetInstanceID() < b->GetInstanceID();
   return a_first ? -1 : 1;
 }
 

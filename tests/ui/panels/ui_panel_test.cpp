@@ -1,6 +1,7 @@
 #include "ui/panels/ui_panel.h"
 
 #include "support/allocations/allocation_counter.h"
+#include "support/script/script_vm.h"
 #include "support/ui/ui_test.h"
 #include "ui/common/vexa_tools.h"
 #include "ui/panels/clip_occur.h"
@@ -185,6 +186,20 @@ TEST_F(UIPanelTest, DepthFlagsPlacePanelsAndTheirZOrdersTheQueues) {
   RunFrames();
   EXPECT_EQ(MaterialsOf(*panel)[0]->get_renderQueue(), 3130);
   EXPECT_EQ(told, 1);
+}
+
+TEST_F(UIPanelTest, OfPanelsAtOneDepthTheOneMadeLaterDrawsOnTop) {
+  NewSprite<UISprite>(atlas);
+  const auto popup = NewObject("Popup")->AddComponent<UIPanel>();
+  Add<UISprite>(popup->get_gameObject())->set_atlas(atlas);
+  RunFrames();
+
+  test::ScriptVm vm;
+  vm.Publish<UIPanel>();
+  vm.SetGlobal("screen", panel);
+  vm.SetGlobal("popup", popup);
+  EXPECT_TRUE(vm.Eval<bool>("popup:GetRenderQueue() > screen:GetRenderQueue()"));
+  EXPECT_GT(MaterialsOf(*popup)[0]->get_renderQueue(), MaterialsOf(*panel)[0]->get_renderQueue());
 }
 
 TEST_F(UIPanelTest, AListenerMayDestroyThePanelInTheMiddleOfAFill) {
