@@ -22,11 +22,14 @@ add_link_options(LINKER:--as-needed)
 add_compile_options(
   -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror
   -Wno-missing-field-initializers # designated initialisers may leave members at their defaults
-  -Wno-restrict                   # GCC 12 sees overlaps in std::string's operator+ that are not there
   -ffp-contract=off)              # lock-step peers must round alike
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Wno-restrict) # GCC 12 sees overlaps in std::string's operator+ that are not there
+endif()
 
 # What the client, its tools and its tests have in common, but the type generator has not.
 set(SKIRMISH_SANITIZE "" CACHE STRING "The value of -fsanitize, if any")
+option(SKIRMISH_LIBFUZZER "Fuzz under libFuzzer, which SKIRMISH_SANITIZE must instrument for" OFF)
 add_library(skirmish_options INTERFACE)
 target_include_directories(skirmish_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 if(SKIRMISH_SANITIZE)

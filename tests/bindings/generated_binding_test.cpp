@@ -7,6 +7,8 @@
 #include "script-host/vm/register_lua_wrapper.h"
 #include "support/engine/engine_test.h"
 #include "support/script/script_vm.h"
+#include "ui/common/vexa_math.h"
+#include "ui/controls/ui_input.h"
 #include "ui/text/vexa_text.h"
 
 namespace client {
@@ -97,6 +99,25 @@ TEST_F(GeneratedBindingTest, DelegatesAndCollectionsAreSpelledByTheirOwnNames) {
             "true");
   EXPECT_EQ(vm.Show("VEXAText.ParseSymbol_Static_String_Int32_Collection_Boolean"), "nil");
   EXPECT_EQ(vm.Show("VEXAText.ParseSymbol_Static_String_Int32('[ff0000]', 0)"), "8");
+}
+
+TEST_F(GeneratedBindingTest, ACharacterCrossesAsATextOfOneCharacterOrACodePoint) {
+  vm.Publish<VEXAMath, UIInput>();
+  vm.SetGlobal("field", NewObject("Field")->AddComponent<UIInput>());
+  EXPECT_EQ(vm.Show("VEXAMath.HexToDecimal('7'), VEXAMath.HexToDecimal('b'), "
+                    "VEXAMath.HexToDecimal(65)"),
+            "7,11,10");
+  EXPECT_EQ(vm.Show("field:CalculateCharNum('英'), field:CalculateCharNum('a'), "
+                    "field:CalculateCharNum(0x82F1)"),
+            "2,1,2");
+  for (const char* call : {"VEXAMath.HexToDecimal('ab')", "VEXAMath.HexToDecimal('')",
+                           "VEXAMath.HexToDecimal({})", "VEXAMath.HexToDecimal(-1)"}) {
+    EXPECT_THAT(vm.ErrorOf(call), HasSubstr("Expected a character as argument 1")) << call;
+  }
+
+  vm.Restart();  // The reflection binding reads characters the same way.
+  vm.Run("Register.RegisterClass('VEXAMath')");
+  EXPECT_EQ(vm.Show("VEXAMath.HexToDecimal('b'), VEXAMath.HexToDecimal(0x41)"), "11,10");
 }
 
 TEST_F(GeneratedBindingTest, AValueUserdataOwnsItsCopy) {

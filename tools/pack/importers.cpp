@@ -104,7 +104,7 @@ Imported ImportAll(const SourceTree& tree) {
     try {
       ImportFile(tree, path, output);
     } catch (const std::exception& error) {
-      base::Fail("{}: {}", tree.FileOf(path), error.what());
+      base::Fail("{}: {}", path, error.what());
     }
   }
   return output;

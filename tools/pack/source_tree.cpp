@@ -35,7 +35,7 @@ const std::string& SourceTree::FileOf(const std::string& path) const {
 
 base::Bytes SourceTree::Read(const std::string& path) const {
   std::optional<base::Bytes> bytes = base::ReadFile(FileOf(path));
-  if (!bytes) base::Fail("Cannot read {}", FileOf(path));
+  if (!bytes) base::Fail("Cannot read {}", path);
   return std::move(*bytes);
 }
 

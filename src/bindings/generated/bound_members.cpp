@@ -7,6 +7,7 @@
 #include "base/error.h"
 #include "script-host/vm/entry.h"
 #include "script-host/vm/lua_instance.h"
+#include "script-host/vm/lua_wrapper_helper.h"
 
 namespace client {
 namespace {
@@ -47,7 +48,12 @@ Any ReadValue(LuaState lua, const base::Shape& shape, int index) {
     case ShapeKind::kString:
       return lua.ToStringView(index);
     case ShapeKind::kChar:
-      base::Fail("Expected a Char as argument {}, which scripts cannot make", index);
+      if (const std::optional<char32_t> character =
+              LuaWrapperHelper::ToLuaWrapperChar(lua, index)) {
+        return static_cast<std::int64_t>(*character);
+      }
+      base::Fail("Expected a character as argument {}: a text of one character, or a code point",
+                 index);
     default:
       return LuaWrapperHelper::ToLuaWrapperUnknownType(lua, index);
   }

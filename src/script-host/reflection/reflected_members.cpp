@@ -5,6 +5,7 @@
 #include "base/error.h"
 #include "script-host/vm/lua_class.h"
 #include "script-host/vm/lua_instance.h"
+#include "script-host/vm/lua_wrapper_helper.h"
 
 namespace client {
 namespace {
@@ -95,6 +96,10 @@ int ReflectedMembers::SetField(LuaState lua) {
 
 Any ReflectedMembers::GetRightTypeObj(LuaState lua, const base::Shape& parameterType, int index) {
   const LuaType scriptType = lua.Type(index);
+  if (parameterType.kind == ShapeKind::kChar) {
+    const std::optional<char32_t> character = LuaWrapperHelper::ToLuaWrapperChar(lua, index);
+    return character ? Any(static_cast<std::int64_t>(*character)) : Any();
+  }
   if (parameterType.kind == ShapeKind::kInt64) {
     const bool is_long = scriptType == LuaType::LUA_TID || scriptType == LuaType::LUA_TUSERDATA;
     return is_long ? Any(lua.To<std::int64_t>(index)) : Any();

@@ -93,6 +93,7 @@ class LuaRef {
     const StackGuard guard(lua);
     Push(lua);
     lua.GetField(-1, name);
+    LuaState::NameNextCall(HostCall{.table = index_, .function = name});
     lua.CallTop(args...);
   }
 
@@ -139,7 +140,9 @@ template <class R, class... Args>
 CallResult<R> LuaState::LuaStaticFuncCall(const LuaRef& table, std::string_view name,
                                           const Args&... args) const {
   const StackGuard guard(*this);
-  return LuaGetFunc(table, name) ? CallTop<R>(args...) : CallResult<R>();
+  if (!LuaGetFunc(table, name)) return CallResult<R>();
+  NameNextCall(HostCall{.table = table.index(), .function = name});
+  return CallTop<R>(args...);
 }
 
 template <class R, class... Args>
@@ -149,7 +152,9 @@ CallResult<R> LuaState::SimpleLuaFuncCall(std::string_view table_name,
   const StackGuard guard(*this);
   GetGlobal(table_name);
   GetField(-1, function_name);
-  return IsNil(-1) ? CallResult<R>() : CallTop<R>(args...);
+  if (IsNil(-1)) return CallResult<R>();
+  NameNextCall(HostCall{.table_name = table_name, .function = function_name});
+  return CallTop<R>(args...);
 }
 
 }  // namespace client

@@ -14,7 +14,34 @@ int Panic(lua_State* native) {
   return 0;
 }
 
+/// Finds the global that holds a table, or its class: the table that its metatable is or indexes.
+constexpr std::string_view kFindGlobalName = R"(
+  local wanted = ...
+  local class = getmetatable(wanted)
+  local index = type(class) == 'table' and rawget(class, '__index') or nil
+  for _, candidate in ipairs({wanted, class, index}) do
+    for name, value in pairs(_G) do
+      if rawequal(value, candidate) and type(name) == 'string' then return name end
+    end
+  end
+)";
+
 }  // namespace
+
+std::string LuaState::NameOf(const HostCall& call) const {
+  std::string table(call.table_name);
+  if (table.empty() && call.table != LuaAPI::LUA_REFNIL) {
+    const StackGuard guard(*this);
+    if (LuaAPI::luaL_loadstring(m_lua, kFindGlobalName) == ThreadStatus::LUA_OK) {
+      RawGetI(LuaAPI::LUA_REGISTRYINDEX, call.table);
+      if (LuaAPI::lua_pcall(m_lua, 1, 1) == ThreadStatus::LUA_OK &&
+          Type(-1) == LuaType::LUA_TSTRING) {
+        table = ToString(-1);
+      }
+    }
+  }
+  return (table.empty() ? "a table" : table) + "." + std::string(call.function);
+}
 
 LuaState LuaState::NewState() {
   lua_State* const native = LuaAPI::luaL_newstate();
@@ -31,11 +58,14 @@ void LuaState::L_Unref(int table, int& reference) const {
 }
 
 ThreadStatus LuaState::PCall(int arguments, int results) const {
+  const HostCall call = std::exchange(next_call_, {});
   const int below = GetTop() - arguments - 1;
   if (LuaAPI::lua_pcall(m_lua, arguments, results) == ThreadStatus::LUA_OK) {
     return ThreadStatus::LUA_OK;
   }
-  LuaInstance::LogError("lua Error stack: " + LuaInstance::ConstructString(*this));
+  std::string text = "lua Error stack: " + LuaInstance::ConstructString(*this);
+  if (!call.function.empty()) text += "\nin " + NameOf(call) + ", which the host called";
+  LuaInstance::LogError(text);
   SetTop(below + std::max(results, 0));
   return ThreadStatus::LUA_ERRRUN;
 }

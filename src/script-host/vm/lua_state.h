@@ -27,6 +27,14 @@ class LuaRef;
 template <class R>
 using CallResult = std::conditional_t<std::is_void_v<R>, bool, std::optional<R>>;
 
+/// A function as the host found it: a field of a table, which is a registry reference or a
+/// global's name.
+struct HostCall {
+  int table = LuaAPI::LUA_REFNIL;
+  std::string_view table_name;
+  std::string_view function;
+};
+
 /// A handle on one thread of a script VM, through which every value crosses. It is one pointer:
 /// pass it by value. A host function works on the one it is called with, so that it serves
 /// coroutines too; other host code takes LuaInstance::instance().Get(), and does not keep it.
@@ -177,8 +185,12 @@ class LuaState {
   // Calls. Script errors are logged, and never reach the caller.
 
   /// Whether or not it fails, `results` values take the place of the function and its arguments.
-  /// After a failure the first is the error value, and the others are nil.
+  /// After a failure the first is the error value, and the others are nil. The log of a failure
+  /// names the function, when the call was named.
   ThreadStatus PCall(int arguments, int results) const;
+
+  /// Names the function that the next PCall calls.
+  static void NameNextCall(HostCall call) { next_call_ = call; }
 
   /// Run a script of the pack, or a text. The chunk's results are dropped.
   ThreadStatus L_DoFile(std::string_view name) const;
@@ -210,6 +222,11 @@ class LuaState {
 
  private:
   core::Fix32 ToFix32(int index) const { return LuaAPI::lua_tonumber(m_lua, index); }
+
+  /// "Client.EscapeBtnOnClick": the table by the global that holds it or its class, if any.
+  std::string NameOf(const HostCall& call) const;
+
+  static inline HostCall next_call_;  // Taken by the next PCall, so that no other gets it.
 
   lua_State* m_lua;
 };

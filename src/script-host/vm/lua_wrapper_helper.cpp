@@ -1,5 +1,7 @@
 #include "script-host/vm/lua_wrapper_helper.h"
 
+#include "base/text.h"
+
 namespace client {
 
 Any LuaWrapperHelper::ToLuaWrapperUnknownType(LuaState lua, int index) {
@@ -21,6 +23,19 @@ Any LuaWrapperHelper::ToLuaWrapperUnknownType(LuaState lua, int index) {
 std::int64_t LuaWrapperHelper::ToLuaWrapperLong(LuaState lua, int index) {
   return lua.Type(index) == LuaType::LUA_TUSERDATA ? lua.ReadLongFromUnManaged(index)
                                                    : lua.ReadLongId(index);
+}
+
+std::optional<char32_t> LuaWrapperHelper::ToLuaWrapperChar(LuaState lua, int index) {
+  constexpr std::int64_t kLargestCodePoint = 0x10FFFF;
+  if (lua.Type(index) == LuaType::LUA_TSTRING) {
+    const std::u32string characters = base::ToUtf32(lua.ToStringView(index));
+    if (characters.size() == 1) return characters[0];
+  } else if (lua.Type(index) == LuaType::LUA_TNUMBER) {
+    const std::int64_t code_point = lua.ToInteger(index);
+    if (code_point >= 0 && code_point <= kLargestCodePoint)
+      return static_cast<char32_t>(code_point);
+  }
+  return std::nullopt;
 }
 
 }  // namespace client

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "script-host/vm/lua_state.h"
 
@@ -15,6 +16,10 @@ class LuaWrapperHelper {
 
   /// An id or a long. Any other userdata reads as -1, and any other value, a number too, as 0.
   static std::int64_t ToLuaWrapperLong(LuaState lua, int index);
+
+  /// Scripts have no character values: a character comes as a text of one character, or as its
+  /// code point. None for anything else.
+  static std::optional<char32_t> ToLuaWrapperChar(LuaState lua, int index);
 };
 
 }  // namespace client

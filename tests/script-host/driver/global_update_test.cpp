@@ -11,6 +11,7 @@ namespace client {
 namespace {
 
 using namespace OrvanEngine;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -70,7 +71,9 @@ TEST_F(Driver, PassesTheBackKeyOnOncePerPress) {
   };
   Start();
   press();
-  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("lua Error stack")));
+  EXPECT_THAT(log.TakeErrors(),
+              ElementsAre(AllOf(HasSubstr("lua Error stack"),
+                                HasSubstr("in Client.EscapeBtnOnClick, which the host called"))));
 
   vm.Run("Client.EscapeBtnOnClick = record('Escape')");
   press();

@@ -7,6 +7,7 @@ namespace client {
 namespace {
 
 using LuaStateTest = VmTest;
+using testing::EndsWith;
 using Zoo::Animal;
 
 TEST_F(LuaStateTest, NumbersCrossAsFixedPoint) {
@@ -126,6 +127,22 @@ TEST_F(LuaStateTest, AFailedCallLeavesTheStackAsASuccessWould) {
   EXPECT_EQ(lua.L_DoFile("missing.txt"), ThreadStatus::LUA_ERRRUN);
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("unexpected symbol"),
                                             StartsWith("DoFile Error: missing.txt\nlua stack: ")));
+}
+
+TEST_F(LuaStateTest, TheLogOfAFailedCallNamesTheFunctionThatTheHostCalled) {
+  vm.Run(R"(
+    Menu = {Open = function() error('no menu', 0) end}
+    Menu.__index = Menu
+    Holder = {shown = setmetatable({}, Menu), hidden = {Close = function() error('no way', 0) end}})");
+  vm.lua().SimpleLuaFuncCall("Menu", "Open");
+  LuaRef::Global("Holder").Get("shown").CallMethod("Open");
+  LuaRef::Global("Holder").Get("hidden").CallRequired("Close");
+  LuaRef::Global("Menu").Get("Open").Call();
+  EXPECT_THAT(log.TakeErrors(),
+              ElementsAre(EndsWith("\nno menu\nin Menu.Open, which the host called"),
+                          EndsWith("\nno menu\nin Menu.Open, which the host called"),
+                          EndsWith("\nno way\nin a table.Close, which the host called"),
+                          "lua Error stack: \nno menu"));
 }
 
 TEST_F(LuaStateTest, MissingAndHostileGlobalsDoNotEndTheProcess) {

@@ -79,17 +79,25 @@ void DropRepeatedKeys(AnimationTrack& track) {
 std::vector<AnimationTrack> ConvertTracks(File& file, const tinygltf::Animation& source,
                                           const std::map<int, std::string>& paths) {
   std::vector<AnimationTrack> tracks;
+  const auto animation = &source - file.model().animations.data();
   for (const tinygltf::AnimationChannel& channel : source.channels) {
     const std::optional<Property> property = PropertyOf(channel.target_path);
     if (!property) file.Unsupported("animated " + channel.target_path);
     if (!property || !paths.contains(channel.target_node)) continue;
 
-    const tinygltf::AnimationSampler& sampler = base::At(source.samplers, channel.sampler);
+    const std::string where = fmt::format("animations[{}]", animation);
+    const tinygltf::AnimationSampler& sampler =
+        Pick(source.samplers, channel.sampler,
+             fmt::format("{}.channels[{}].sampler", where, &channel - source.channels.data()),
+             "samplers of the animation");
+    const std::string sampler_where =
+        fmt::format("{}.samplers[{}]", where, &sampler - source.samplers.data());
     AnimationTrack track{.path = paths.at(channel.target_node),
                          .property = *property,
                          .stepped = sampler.interpolation == "STEP",
-                         .times = file.ReadFloats(sampler.input, 1)};
-    track.values = file.ReadFloats(sampler.output, static_cast<int>(track.width()));
+                         .times = file.ReadFloats(sampler.input, 1, sampler_where + ".input")};
+    track.values =
+        file.ReadFloats(sampler.output, static_cast<int>(track.width()), sampler_where + ".output");
     if (sampler.interpolation == "CUBICSPLINE") FlattenSpline(track);
     if (!track.IsValid())
       base::Fail("The keys of \"{}\" for {} are malformed", source.name, track.path);

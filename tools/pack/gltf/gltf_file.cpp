@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "base/http/url.h"
 #include "base/log.h"
 #include "base/number.h"
@@ -83,6 +85,75 @@ std::filesystem::path FolderOf(const Import& import) {
   return ("/" / std::filesystem::path(import.path())).parent_path();
 }
 
+/// The JSON of a .gltf file, or of the first chunk of a .glb one; none when there is none.
+std::optional<nlohmann::json> DocumentOf(base::ByteView bytes) {
+  constexpr std::size_t kHeader = 12;
+  constexpr std::size_t kChunkHeader = 8;
+  std::string_view text = base::AsText(bytes);
+  if (text.starts_with("glTF")) {
+    if (bytes.size() < kHeader + kChunkHeader) return std::nullopt;
+    base::ByteReader reader(bytes);
+    reader.Take(kHeader);
+    const std::uint32_t length = reader.Read<std::uint32_t>();
+    if (length > bytes.size() - kHeader - kChunkHeader) return std::nullopt;
+    text = text.substr(kHeader + kChunkHeader, length);
+  }
+  try {
+    return nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& error) {
+    if (base::AsText(bytes).starts_with("glTF")) return std::nullopt;
+    // Past the library's tag, the reason says where the text went wrong.
+    const std::string_view reason = error.what();
+    base::Fail("Not a valid glTF file: its JSON does not parse: {}",
+               reason.substr(std::min(reason.find(']') + 2, reason.size())));
+  }
+}
+
+bool IsBase64(std::string_view text) {
+  while (text.ends_with('=')) text.remove_suffix(1);
+  return std::ranges::all_of(text, [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '/';
+  });
+}
+
+/// A data URI that the parser would take for the name of a file, or fail to decode unexplained.
+void CheckDataUris(const nlohmann::json& document) {
+  for (const char* list : {"buffers", "images"}) {
+    const auto found = document.find(list);
+    if (found == document.end() || !found->is_array()) continue;
+    for (std::size_t i = 0; i < found->size(); ++i) {
+      const nlohmann::json& element = (*found)[i];
+      if (!element.is_object() || !element.contains("uri") || !element["uri"].is_string()) continue;
+      const std::string uri = element["uri"];
+      if (!uri.starts_with("data:")) continue;
+      const std::size_t comma = uri.find(',');
+      if (!tinygltf::IsDataURI(uri) || comma == std::string::npos) {
+        base::Fail(
+            "{}[{}].uri is a data URI of a kind that is not read: it must be base64, of "
+            "application/octet-stream, application/gltf-buffer, image/png or image/jpeg",
+            list, i);
+      }
+      if (!IsBase64(std::string_view(uri).substr(comma + 1))) {
+        base::Fail("{}[{}].uri is a malformed data URI: what follows its comma is no base64", list,
+                   i);
+      }
+    }
+  }
+}
+
+/// The parser's reason, with the paths of the source tree relative to it, and without the bulk of
+/// data URIs.
+std::string Reason(std::string error) {
+  constexpr std::size_t kLongestLine = 200;
+  error = base::ReplaceAll(base::Trim(error), "File not found : /", "File not found : ");
+  std::string reason;
+  for (std::string_view line : base::Split(error, '\n')) {
+    if (line.size() > kLongestLine) line = line.substr(0, kLongestLine);
+    reason += (reason.empty() ? "" : "; ") + std::string(line);
+  }
+  return reason.empty() ? "the parser gives no reason" : reason;
+}
+
 }  // namespace
 
 File::File(const Import& import) : import_(import) {
@@ -92,6 +163,7 @@ File::File(const Import& import) : import_(import) {
 
   const base::Bytes bytes = import.Read();
   const std::string_view text = base::AsText(bytes);
+  if (const std::optional<nlohmann::json> document = DocumentOf(bytes)) CheckDataUris(*document);
   std::string error;
   std::string warning;  // Only of pictures that are missing, which matters if they are used.
   const bool parsed = text.starts_with("glTF")
@@ -99,7 +171,7 @@ File::File(const Import& import) : import_(import) {
                                                         bytes.size(), FolderOf(import))
                           : parser.LoadASCIIFromString(&model_, &error, &warning, text.data(),
                                                        text.size(), FolderOf(import));
-  if (!parsed) base::Fail("Not a valid glTF file: {}", base::Trim(error));
+  if (!parsed) base::Fail("Not a valid glTF file: {}", Reason(error));
   CheckFeatures();
 }
 
@@ -129,19 +201,29 @@ std::string File::Resolve(const std::string& uri) const {
   return Normalized(FolderOf(import_) / base::UnescapeUrl(uri));
 }
 
-base::ByteView File::View(int buffer_view) const {
-  const tinygltf::BufferView& view = base::At(model_.bufferViews, buffer_view);
-  return ReaderAt(base::At(model_.buffers, view.buffer).data, view.byteOffset)
-      .Take(view.byteLength);
+base::ByteView File::View(int buffer_view, std::string_view field) const {
+  const tinygltf::BufferView& view = Pick(model_.bufferViews, buffer_view, field, "buffer views");
+  const tinygltf::Buffer& buffer = Pick(
+      model_.buffers, view.buffer, fmt::format("bufferViews[{}].buffer", buffer_view), "buffers");
+  if (view.byteOffset > buffer.data.size() ||
+      view.byteLength > buffer.data.size() - view.byteOffset) {
+    base::Fail("bufferViews[{}] reaches beyond the {} bytes of its buffer", buffer_view,
+               buffer.data.size());
+  }
+  return ReaderAt(buffer.data, view.byteOffset).Take(view.byteLength);
 }
 
-int File::WidthOf(int accessor) const {
-  return tinygltf::GetNumComponentsInType(base::At(model_.accessors, accessor).type);
+const tinygltf::Accessor& File::AccessorOf(int accessor, std::string_view field) const {
+  return Pick(model_.accessors, accessor, field, "accessors");
 }
 
-std::vector<double> File::ReadNumbers(int index, int width) const {
-  const tinygltf::Accessor& accessor = base::At(model_.accessors, index);
-  if (WidthOf(index) != width)
+int File::WidthOf(int accessor, std::string_view field) const {
+  return tinygltf::GetNumComponentsInType(AccessorOf(accessor, field).type);
+}
+
+std::vector<double> File::ReadNumbers(int index, int width, std::string_view field) const {
+  const tinygltf::Accessor& accessor = AccessorOf(index, field);
+  if (WidthOf(index, field) != width)
     base::Fail("Accessor {} is not of the type that its use needs", index);
   if (accessor.count > kMaxElements) base::Fail("Accessor {} is too long", index);
 
@@ -154,7 +236,8 @@ std::vector<double> File::ReadNumbers(int index, int width) const {
   };
 
   if (accessor.bufferView >= 0) {
-    const base::ByteView view = View(accessor.bufferView);
+    const base::ByteView view =
+        View(accessor.bufferView, fmt::format("accessors[{}].bufferView", index));
     const int stride = accessor.ByteStride(model_.bufferViews[accessor.bufferView]);
     if (stride <= 0) base::Fail("Accessor {} has no valid stride", index);
     for (std::size_t element = 0; element < accessor.count; ++element) {
@@ -163,8 +246,14 @@ std::vector<double> File::ReadNumbers(int index, int width) const {
     }
   }
   if (const auto& sparse = accessor.sparse; sparse.isSparse) {
-    base::ByteReader places = ReaderAt(View(sparse.indices.bufferView), sparse.indices.byteOffset);
-    base::ByteReader values = ReaderAt(View(sparse.values.bufferView), sparse.values.byteOffset);
+    base::ByteReader places =
+        ReaderAt(View(sparse.indices.bufferView,
+                      fmt::format("accessors[{}].sparse.indices.bufferView", index)),
+                 sparse.indices.byteOffset);
+    base::ByteReader values =
+        ReaderAt(View(sparse.values.bufferView,
+                      fmt::format("accessors[{}].sparse.values.bufferView", index)),
+                 sparse.values.byteOffset);
     for (int i = 0; i < sparse.count; ++i) {
       const int place = base::Truncate(ReadComponent(places, sparse.indices.componentType, false));
       read_element(values, base::CheckIndex(place, accessor.count));
@@ -173,14 +262,14 @@ std::vector<double> File::ReadNumbers(int index, int width) const {
   return numbers;
 }
 
-std::vector<float> File::ReadFloats(int accessor, int width) const {
-  const std::vector<double> numbers = ReadNumbers(accessor, width);
+std::vector<float> File::ReadFloats(int accessor, int width, std::string_view field) const {
+  const std::vector<double> numbers = ReadNumbers(accessor, width, field);
   return {numbers.begin(), numbers.end()};
 }
 
-std::vector<int> File::ReadIndexes(int accessor, int width) const {
+std::vector<int> File::ReadIndexes(int accessor, int width, std::string_view field) const {
   std::vector<int> indexes;
-  for (const double number : ReadNumbers(accessor, width))
+  for (const double number : ReadNumbers(accessor, width, field))
     indexes.push_back(base::Truncate(number));
   return indexes;
 }

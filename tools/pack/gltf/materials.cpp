@@ -53,7 +53,8 @@ const std::string& Materials::Reference(int index) {
 std::string Materials::AddMaterial(int index) {
   tinygltf::Material material;
   material.alphaMode = "OPAQUE";
-  if (index >= 0) material = base::At(file_.model().materials, index);
+  if (index >= 0)
+    material = Pick(file_.model().materials, index, "a primitive's material", "materials");
   const json change = changes_.value(material.name, json::object());
   if (change.is_string()) return change;
 
@@ -72,27 +73,35 @@ json Materials::Describe(const tinygltf::Material& material) {
   if (const std::vector<double>& c = surface.baseColorFactor; c.size() == 4) {
     document["colors"]["_Color"] = {ToDisplay(c[0]), ToDisplay(c[1]), ToDisplay(c[2]), c[3]};
   }
-  if (surface.baseColorTexture.index >= 0) {
-    const tinygltf::Texture& texture =
-        base::At(file_.model().textures, surface.baseColorTexture.index);
+  if (const int index = surface.baseColorTexture.index; index >= 0) {
+    const tinygltf::Texture& texture = Pick(
+        file_.model().textures, index,
+        fmt::format("the base colour texture of the material \"{}\"", material.name), "textures");
     std::string& reference = textures_[{texture.source, texture.sampler}];
-    if (reference.empty()) reference = AddTexture(texture);
+    if (reference.empty()) reference = AddTexture(texture, index);
     document["textures"]["_MainTex"] = reference;
   }
   return document;
 }
 
-std::string Materials::AddTexture(const tinygltf::Texture& texture) {
-  const tinygltf::Image& image = base::At(file_.model().images, texture.source);
+std::string Materials::AddTexture(const tinygltf::Texture& texture, int index) {
+  const tinygltf::Image& image = Pick(file_.model().images, texture.source,
+                                      fmt::format("textures[{}].source", index), "images");
   if (!image.uri.empty()) return file_.Resolve(image.uri);  // It is an asset of its own.
 
   tinygltf::Sampler sampler;
-  if (texture.sampler >= 0) sampler = base::At(file_.model().samplers, texture.sampler);
+  if (texture.sampler >= 0) {
+    sampler = Pick(file_.model().samplers, texture.sampler,
+                   fmt::format("textures[{}].sampler", index), "samplers");
+  }
   if (sampler.wrapS != sampler.wrapT) file_.Unsupported("a second wrap mode for a texture");
   return import_.AddPart(
       "texture/" + texture_names_.Take(image.name, "Texture"), "Texture2D",
       DescribeSampler(sampler),
-      image.bufferView >= 0 ? base::ToBytes(file_.View(image.bufferView)) : image.image);
+      image.bufferView >= 0
+          ? base::ToBytes(
+                file_.View(image.bufferView, fmt::format("images[{}].bufferView", texture.source)))
+          : image.image);
 }
 
 }  // namespace pack::gltf

@@ -22,7 +22,7 @@ class Materials {
  private:
   std::string AddMaterial(int index);
   nlohmann::json Describe(const tinygltf::Material& material);
-  std::string AddTexture(const tinygltf::Texture& texture);
+  std::string AddTexture(const tinygltf::Texture& texture, int index);
 
   Import& import_;
   File& file_;

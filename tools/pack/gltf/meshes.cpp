@@ -15,7 +15,8 @@ class MeshBuilder {
  public:
   MeshBuilder(File& file, const tinygltf::Skin* skin) : file_(file), skin_(skin) {}
 
-  void Add(const tinygltf::Primitive& primitive);
+  /// `where` names the primitive in the file, as "meshes[0].primitives[1]".
+  void Add(const tinygltf::Primitive& primitive, std::string where);
   Ref<Mesh> Finish();
 
  private:
@@ -33,6 +34,7 @@ class MeshBuilder {
 
   // Of the primitive that is being added.
   const tinygltf::Primitive* primitive_ = nullptr;
+  std::string where_;
   std::map<std::string, int> unread_;
   std::size_t first_vertex_ = 0;
   std::size_t vertex_count_ = 0;
@@ -50,7 +52,8 @@ template <class T, class Convert>
 void MeshBuilder::Append(std::vector<T>& list, const std::string& name, int width, T blank,
                          Convert convert) {
   if (const auto attribute = unread_.extract(name)) {
-    const std::vector<float> numbers = file_.ReadFloats(attribute.mapped(), width);
+    const std::vector<float> numbers =
+        file_.ReadFloats(attribute.mapped(), width, where_ + ".attributes." + name);
     if (numbers.size() != vertex_count_ * width) base::Fail("{} does not cover the vertices", name);
     list.resize(first_vertex_, blank);
     for (std::size_t i = 0; i < numbers.size(); i += width) list.push_back(convert(&numbers[i]));
@@ -59,11 +62,12 @@ void MeshBuilder::Append(std::vector<T>& list, const std::string& name, int widt
   }
 }
 
-void MeshBuilder::Add(const tinygltf::Primitive& primitive) {
+void MeshBuilder::Add(const tinygltf::Primitive& primitive, std::string where) {
   primitive_ = &primitive;
+  where_ = std::move(where);
   unread_ = primitive.attributes;
   first_vertex_ = positions_.size();
-  vertex_count_ = base::At(file_.model().accessors, unread_.at("POSITION")).count;
+  vertex_count_ = file_.AccessorOf(unread_.at("POSITION"), where_ + ".attributes.POSITION").count;
 
   const auto vector = [](const float* v) { return Mirrored(Vector3(v[0], v[1], v[2])); };
   const auto from_bottom = [](const float* v) { return Vector2(v[0], 1 - v[1]); };
@@ -80,7 +84,8 @@ void MeshBuilder::Add(const tinygltf::Primitive& primitive) {
 }
 
 void MeshBuilder::AddColors() {
-  const bool has_alpha = unread_.contains("COLOR_0") && file_.WidthOf(unread_["COLOR_0"]) == 4;
+  const bool has_alpha = unread_.contains("COLOR_0") &&
+                         file_.WidthOf(unread_["COLOR_0"], where_ + ".attributes.COLOR_0") == 4;
   Append(colors_, "COLOR_0", has_alpha ? 4 : 3, Color(1, 1, 1, 1), [&](const float* v) {
     return Color(ToDisplay(v[0]), ToDisplay(v[1]), ToDisplay(v[2]), has_alpha ? v[3] : 1);
   });
@@ -89,7 +94,8 @@ void MeshBuilder::AddColors() {
 void MeshBuilder::AddWeights() {
   const auto joints_attribute = unread_.extract("JOINTS_0");
   if (!joints_attribute || !unread_.contains("WEIGHTS_0")) base::Fail("A skin has no weights");
-  const std::vector<int> joints = file_.ReadIndexes(joints_attribute.mapped(), 4);
+  const std::vector<int> joints =
+      file_.ReadIndexes(joints_attribute.mapped(), 4, where_ + ".attributes.JOINTS_0");
 
   std::size_t next_joint = 0;
   Append(weights_, "WEIGHTS_0", 4, {}, [&](const float* weights) {
@@ -108,7 +114,9 @@ void MeshBuilder::AddWeights() {
 void MeshBuilder::AddTriangles() {
   std::vector<int> indexes(vertex_count_);
   std::iota(indexes.begin(), indexes.end(), 0);
-  if (primitive_->indices >= 0) indexes = file_.ReadIndexes(primitive_->indices, 1);
+  if (primitive_->indices >= 0) {
+    indexes = file_.ReadIndexes(primitive_->indices, 1, where_ + ".indices");
+  }
 
   std::vector<int>& triangles = submeshes_.emplace_back();
   // The file's front faces run anticlockwise.
@@ -161,7 +169,9 @@ std::vector<Matrix4x4> MeshBuilder::BindPoses() const {
   }
   if (skin_->inverseBindMatrices < 0) return poses;
 
-  const std::vector<float> numbers = file_.ReadFloats(skin_->inverseBindMatrices, kWidth);
+  const std::vector<float> numbers = file_.ReadFloats(
+      skin_->inverseBindMatrices, kWidth,
+      fmt::format("skins[{}].inverseBindMatrices", skin_ - file_.model().skins.data()));
   for (std::size_t i = 0; i < poses.size(); ++i) {
     poses[i] = MirroredMatrix(&base::At(numbers, i * kWidth));
   }
@@ -173,11 +183,13 @@ std::vector<Matrix4x4> MeshBuilder::BindPoses() const {
 ConvertedMesh ConvertMesh(File& file, const tinygltf::Mesh& source, const tinygltf::Skin* skin) {
   MeshBuilder builder(file, skin);
   std::vector<int> materials;
+  const auto mesh = &source - file.model().meshes.data();
   for (const tinygltf::Primitive& primitive : source.primitives) {
     if (primitive.mode < TINYGLTF_MODE_TRIANGLES) {
       file.Unsupported("points and lines");
     } else if (primitive.attributes.contains("POSITION")) {
-      builder.Add(primitive);
+      builder.Add(primitive, fmt::format("meshes[{}].primitives[{}]", mesh,
+                                         &primitive - source.primitives.data()));
       materials.push_back(primitive.material);
     }
   }

@@ -42,7 +42,9 @@ Placement PlacementOf(const tinygltf::Node& node) {
 
 /// Those of the default scene; in a file without scenes, all nodes that have no parent.
 std::vector<int> RootsOf(const tinygltf::Model& model) {
-  if (!model.scenes.empty()) return base::At(model.scenes, std::max(model.defaultScene, 0)).nodes;
+  if (!model.scenes.empty()) {
+    return Pick(model.scenes, std::max(model.defaultScene, 0), "scene", "scenes").nodes;
+  }
   std::set<int> roots;
   for (int index = 0; index < std::ssize(model.nodes); ++index) roots.insert(index);
   for (const tinygltf::Node& node : model.nodes) {
@@ -72,7 +74,9 @@ class ModelImporter {
   void Run();
 
  private:
-  void NameNodes(const std::vector<int>& siblings, const std::string& prefix, int depth);
+  /// `field` is the one that lists the siblings, as "nodes[2].children".
+  void NameNodes(const std::vector<int>& siblings, std::string_view field,
+                 const std::string& prefix, int depth);
   json DescribeNodes(const std::vector<int>& indexes);
   json DescribeRenderer(const tinygltf::Node& node);
   json AddMesh(const tinygltf::Node& node, const tinygltf::Skin* skin);
@@ -93,7 +97,9 @@ class ModelImporter {
 
 void ModelImporter::Run() {
   const std::vector<int> roots = RootsOf(file_.model());
-  NameNodes(roots, "", 0);
+  NameNodes(roots,
+            file_.model().scenes.empty() ? "the nodes without a parent" : "the scene's nodes", "",
+            0);
   json document = {{"children", DescribeNodes(roots)}};
   if (const json clips = AddClips(); !clips.empty()) {
     document["components"].push_back(
@@ -102,15 +108,15 @@ void ModelImporter::Run() {
   import_.AddAsset(AssetRecord::kTemplateClass, document);
 }
 
-void ModelImporter::NameNodes(const std::vector<int>& siblings, const std::string& prefix,
-                              int depth) {
+void ModelImporter::NameNodes(const std::vector<int>& siblings, std::string_view field,
+                              const std::string& prefix, int depth) {
   if (depth > kMaxDepth) base::Fail("The nodes are nested too deeply");
   UniqueNames names;
   for (const int index : siblings) {
-    const tinygltf::Node& node = base::At(file_.model().nodes, index);
+    const tinygltf::Node& node = Pick(file_.model().nodes, index, field, "nodes");
     const std::string path = prefix + names.Take(node.name, fmt::format("Node{}", index));
     if (!paths_.emplace(index, path).second) base::Fail("Node {} has more than one parent", index);
-    NameNodes(node.children, path + "/", depth + 1);
+    NameNodes(node.children, fmt::format("nodes[{}].children", index), path + "/", depth + 1);
   }
 }
 
@@ -131,8 +137,9 @@ json ModelImporter::DescribeNodes(const std::vector<int>& indexes) {
 }
 
 json ModelImporter::DescribeRenderer(const tinygltf::Node& node) {
+  const auto where = fmt::format("nodes[{}]", &node - file_.model().nodes.data());
   const tinygltf::Skin* const skin =
-      node.skin >= 0 ? &base::At(file_.model().skins, node.skin) : nullptr;
+      node.skin >= 0 ? &Pick(file_.model().skins, node.skin, where + ".skin", "skins") : nullptr;
   json& shared = meshes_[{node.mesh, node.skin}];
   if (shared.is_null()) shared = AddMesh(node, skin);
   if (!skin) {
@@ -143,14 +150,19 @@ json ModelImporter::DescribeRenderer(const tinygltf::Node& node) {
   AddModelPart(node, *skin, shared);
   json renderer = shared;
   renderer["class"] = "SkinnedMeshRenderer";
-  renderer["rootBone"] =
-      BoneReference(skin->skeleton >= 0 ? skin->skeleton : base::At(skin->joints, 0));
+  renderer["rootBone"] = BoneReference(
+      skin->skeleton >= 0
+          ? skin->skeleton
+          : Pick(skin->joints, 0,
+                 fmt::format("skins[{}].joints[0]", skin - file_.model().skins.data()), "joints"));
   for (const int joint : skin->joints) renderer["bones"].push_back(BoneReference(joint));
   return json::array({renderer});
 }
 
 json ModelImporter::AddMesh(const tinygltf::Node& node, const tinygltf::Skin* skin) {
-  const tinygltf::Mesh& source = base::At(file_.model().meshes, node.mesh);
+  const tinygltf::Mesh& source =
+      Pick(file_.model().meshes, node.mesh,
+           fmt::format("nodes[{}].mesh", &node - file_.model().nodes.data()), "meshes");
   const ConvertedMesh converted = ConvertMesh(file_, source, skin);
   json materials = json::array();
   for (const int material : converted.materials)

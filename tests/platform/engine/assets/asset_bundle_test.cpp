@@ -178,11 +178,11 @@ TEST_F(Bundles, BakingNamesTheFileAndThePlaceOfAFault) {
        "partner: \"Boss.asset\" is no Guard, and has none"},
   };
   for (const auto& [component, message] : kFaults) {
-    const std::string file = sources.Write(
-        "Bad.prefab.json", fmt::format(R"({{"children": [{{"components": [{}]}}]}})", component));
-    EXPECT_THAT(
-        [&] { pack::BakePack({sources.path()}); },
-        testing::ThrowsMessage<base::Error>(file + ": children[0].components[0]." + message));
+    sources.Write("Bad.prefab.json",
+                  fmt::format(R"({{"children": [{{"components": [{}]}}]}})", component));
+    EXPECT_THAT([&] { pack::BakePack({sources.path()}); },
+                testing::ThrowsMessage<base::Error>(
+                    std::string("Bad.prefab.json: children[0].components[0].") + message));
   }
 }
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 #include "base/crypto/base64.h"
@@ -20,7 +22,9 @@ using nlohmann::json;
 using test::Gltf;
 using test::IsNear;
 using test::Shows;
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr float kHalfRoot = 0.70710678f;
 
@@ -217,6 +221,48 @@ TEST_F(MediaImportTest, RefusesFaultyFilesAndSaysWhich) {
   expect_refused("Cut.glb", Flag().Binary().substr(0, 900));
   expect_refused("Noise.wav", "RIFF");
   expect_refused("Noise.mp4", "no movie at all");
+}
+
+TEST_F(MediaImportTest, AFaultIsNamedByTheFieldAndTheFileByItsPathInTheContent) {
+  const std::pair<std::function<std::string()>, const char*> faults[] = {
+      {[] {
+         Gltf gltf = Flag();
+         gltf.document["textures"][0].erase("source");
+         return gltf.Text();
+       },
+       "Bad.gltf: textures[0].source is missing"},
+      {[] {
+         Gltf gltf = Flag();
+         gltf.document["animations"][0]["channels"][0]["sampler"] = 3;
+         return gltf.Text();
+       },
+       "Bad.gltf: animations[0].channels[0].sampler is 3, but the samplers of the animation are "
+       "numbered from 0 to 0"},
+      {[] {
+         Gltf gltf = Flag();
+         gltf.document["nodes"][1]["children"] = {5};
+         return gltf.Text();
+       },
+       "Bad.gltf: nodes[1].children is 5, but the nodes are numbered from 0 to 2"},
+      {[] { return Flag().Text("data:application/octet-stream;base64,@@@@"); },
+       "Bad.gltf: buffers[0].uri is a malformed data URI"},
+      {[] { return Flag().Text("data:application/octet-stream,plain"); },
+       "Bad.gltf: buffers[0].uri is a data URI of a kind that is not read"},
+      {[] { return Flag().Text("Missing.bin"); },
+       "Bad.gltf: Not a valid glTF file: File not found : Missing.bin"},
+      {[] { return std::string(R"({"asset": {"version": )"); },
+       "Bad.gltf: Not a valid glTF file: its JSON does not parse: parse error at line 1"},
+  };
+  for (const auto& [make, reason] : faults) {
+    const test::TempFolder folder;
+    std::string refusal;
+    try {
+      test::WritePack(folder.path(), {{"Bad.gltf", make()}});
+    } catch (const base::Error& error) {
+      refusal = error.what();
+    }
+    EXPECT_THAT(refusal, AllOf(HasSubstr(reason), Not(HasSubstr(folder.path()))));
+  }
 }
 
 TEST_F(MediaImportTest, SoundsAndMoviesBecomeClips) {
