@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "avatars/avatar/avatar_control.h"
+#include "avatars/effects/avatar_effect_manager.h"
 #include "avatars/effects/effect_manager.h"
 #include "platform/engine/math/mathf.h"
 #include "platform/engine/scene/time.h"
@@ -146,7 +148,28 @@ void EffectController::Stop() {
   Recycle();
 }
 
-void EffectController::Recycle() { EffectManager::Instance().RecycleEffect(this); }
+void EffectController::Recycle() {
+  if (const Ref<AvatarEffectManager> manager = effectControl.Lock()) {
+    manager->Recycle(this);
+  } else {
+    effectControl = nullptr;
+    EffectManager::Instance().RecycleEffect(this);
+  }
+}
+
+void EffectController::SetEffectOwner(Ref<AvatarControl> _avatar) {
+  if (_avatar) ownerAvatar = _avatar;
+}
+
+void EffectController::ReverseByDir() {
+  const Ref<AvatarControl> owner = ownerAvatar.Lock();
+  if (!owner || !owner->game_object) return;
+  const bool facing_left = owner->game_object->transform().get_localScale().x < 0;
+  Transform& self = *get_transform();
+  Vector3 scale = self.get_localScale();
+  if ((scale.y < 0) != facing_left) scale.y = -scale.y;
+  self.set_localScale(scale);
+}
 
 void EffectController::Pause() {
   ForEachPart(particleSystemArray, [](OrvanEngine::ParticleSystem& system) { system.Pause(true); });

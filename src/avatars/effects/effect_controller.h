@@ -11,6 +11,18 @@
 
 namespace client {
 
+class AvatarControl;
+class AvatarEffectManager;
+
+/// How a hit effect turns toward the blow (its up axis onto the chosen direction).
+enum class HitDirWay {
+  None,
+  SameHitNorDir,  ///< Along the hit normal.
+  OppoHitNorDir,
+  SamePlayerDir,  ///< From the hitter to the unit.
+  OppoPlayerDir,
+};
+
 /// How an effect in follow mode turns with what it follows.
 enum class FollowRotWay {
   None,           ///< Keeps its rotation.
@@ -37,13 +49,16 @@ class EffectController : public OrvanEngine::ScriptComponent {
   int id = 0;                      ///< Free for the scripts.
   std::string effectPathFilename;  ///< Set by the effect manager when it first makes the effect.
   int effectType = 0;              ///< 1 marks an attack effect.
+  /// The effect list of the unit that plays it; none while cached.
+  WeakRef<AvatarEffectManager> effectControl;
 
   int bindPosition = 0;  ///< Bone index on the unit.
   bool bindInName = false;
   std::string bindBoneName;
   /// A child of the bone (true), or following it through an assist object (false).
   bool bindToNode = true;
-  float lifeTime = 0;  ///< Until it stops by itself; -1 never.
+  float lifeTime = 0;               ///< Until it stops by itself; -1 never.
+  bool stopOnAnimStateEnd = false;  ///< Stopped when the unit's animation changes state.
   bool stopOnDelay = false;
   float endDelayTime = 0;  ///< Of a delayed stop.
 
@@ -68,6 +83,7 @@ class EffectController : public OrvanEngine::ScriptComponent {
   std::vector<Handle<OrvanEngine::GameObject>> StackParticleList;
   std::vector<Handle<OrvanEngine::GameObject>> HideOnStop;  ///< Hidden while stopping.
   std::vector<Handle<OrvanEngine::Renderer>> allRenderNodes;
+  HitDirWay HitEffDirWay = HitDirWay::None;
 
   /// Binds to the target: as a child of the bone node's bone, or following it. Does nothing once
   /// bound, unless `forced`.
@@ -90,6 +106,10 @@ class EffectController : public OrvanEngine::ScriptComponent {
   void SetVisible(bool flag);
   void SetStackParticle(int nowStack);  ///< Shows the first `nowStack` stack parts.
   void SetCommonSubeffect(int index);   ///< Shows stack part `index` alone.
+  /// The owner becomes the unit; none leaves it unchanged.
+  void SetEffectOwner(Ref<AvatarControl> _avatar);
+  /// Mirrors the effect's y scale to the owner's facing: negative while its model faces left.
+  void ReverseByDir();
   void ResetPos();
   void ChangePos(float x, float y);
   void DestroyEffect();  ///< Outside the pool.
@@ -124,6 +144,7 @@ class EffectController : public OrvanEngine::ScriptComponent {
   Handle<OrvanEngine::Transform> targetTransform;
   Handle<OrvanEngine::GameObject> assistGameObject;
   Ref<BindBoneNode> mBindBoneNode;
+  WeakRef<AvatarControl> ownerAvatar;
   FollowRotWay authoredFollowRotation = FollowRotWay::None;
   bool mAlive = false;
   float mLifeTime = 0;
