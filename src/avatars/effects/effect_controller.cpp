@@ -250,6 +250,15 @@ void EffectController::ResetPos() {
 
 void EffectController::ChangePos(float x, float y) { get_transform()->set_position({x, y, 0}); }
 
+void EffectController::ChangeTransform(OrvanEngine::Vector2 pos, float angle, float scaleX,
+                                       float scaleY) {
+  Transform& self = *get_transform();
+  self.set_position({pos.x, pos.y, 0});
+  self.set_rotation(Quaternion::AngleAxis(angle, Vector3::get_forward()));
+  const Vector3 world = self.get_lossyScale();
+  self.set_localScale({scaleX / world.x, scaleY / world.y, self.get_localScale().z});
+}
+
 void EffectController::DestroyEffect() { Object::Destroy(get_gameObject()); }
 
 void EffectController::set_TargetBoneNode(Ref<BindBoneNode> node) {

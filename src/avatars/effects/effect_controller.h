@@ -5,6 +5,7 @@
 
 #include "animation/avatar-animation/bind_bone_node.h"
 #include "platform/engine/animation/animation.h"
+#include "platform/engine/math/vector2.h"
 #include "platform/engine/particles/particle_system.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/scene/script_component.h"
@@ -112,6 +113,9 @@ class EffectController : public OrvanEngine::ScriptComponent {
   void ReverseByDir();
   void ResetPos();
   void ChangePos(float x, float y);
+  /// Places the effect at (pos, 0), turned `angle` degrees about the forward axis, with local x
+  /// and y scales that divide the given ones by the current world scale (z kept).
+  void ChangeTransform(OrvanEngine::Vector2 pos, float angle, float scaleX, float scaleY);
   void DestroyEffect();  ///< Outside the pool.
   void OnSubeffectInvisible();
 

@@ -45,8 +45,15 @@ class AvatarEffectsTest : public test::BattleTest {
   const Ref<AvatarControl> hero = SpawnHero();
 };
 
+TEST_F(AvatarEffectsTest, TheScriptsPlayWithoutAResultOrWithOne) {
+  EXPECT_EQ(vm.Show("hero:PlayEffect('Effects/Spark')"), "");
+  EXPECT_EQ(Live(), 1);
+  EXPECT_EQ(Eval("hero:PlayEffectWithReturn('Effects/Spark', false)"), hero->effects()->live()[1]);
+  EXPECT_FALSE(Eval("hero:HitEffectOnBoneID('', nil, nil, 0)"));
+}
+
 TEST_F(AvatarEffectsTest, APlayedEffectHangsOnItsBoneUntilItGoesBackToTheCache) {
-  const Handle<EffectController> spark = Eval("hero:PlayEffect('Effects/Spark')");
+  const Handle<EffectController> spark = Eval("hero:PlayEffectWithReturn('Effects/Spark', false)");
   ASSERT_TRUE(spark);
   EXPECT_EQ(spark->get_transform()->get_parent(), hero->game_object->transform().Find("Root/Arm"));
   EXPECT_THAT(spark->get_transform()->get_position(), IsNear({0, 2, 0}));
@@ -55,14 +62,14 @@ TEST_F(AvatarEffectsTest, APlayedEffectHangsOnItsBoneUntilItGoesBackToTheCache) 
   RunFor(0.6);
   EXPECT_EQ(Live(), 0);
   EXPECT_FALSE(spark->effectControl);
-  EXPECT_EQ(Eval("hero:PlayEffect('Effects/Spark')"), spark) << "from the cache";
-  EXPECT_FALSE(Eval("hero:PlayEffect('Effects/Missing')"));
-  EXPECT_FALSE(Eval("hero:PlayEffect('')"));
+  EXPECT_EQ(Eval("hero:PlayEffectWithReturn('Effects/Spark', false)"), spark) << "from the cache";
+  EXPECT_FALSE(Eval("hero:PlayEffectWithReturn('Effects/Missing', false)"));
+  EXPECT_FALSE(Eval("hero:PlayEffectWithReturn('', false)"));
   log.TakeErrors();
 }
 
 TEST_F(AvatarEffectsTest, ADelayedStopKeepsTheEffectListedUntilItsDelayEnds) {
-  const Handle<EffectController> slash = Eval("hero:PlayEffect('Effects/Slash')");
+  const Handle<EffectController> slash = Eval("hero:PlayEffectWithReturn('Effects/Slash', false)");
   EXPECT_EQ(Eval("hero:StopEffect('Effects/Slash')"), slash);
   RunFor(0.2);
   EXPECT_EQ(Eval("hero:StopEffect('Effects/Slash')"), slash) << "still fading, found again";
@@ -74,8 +81,8 @@ TEST_F(AvatarEffectsTest, ADelayedStopKeepsTheEffectListedUntilItsDelayEnds) {
 }
 
 TEST_F(AvatarEffectsTest, AChangeOfAnimationStateStopsTheBreakableEffects) {
-  const Handle<EffectController> slash = Eval("hero:PlayEffect('Effects/Slash')");
-  const Handle<EffectController> spark = Eval("hero:PlayEffect('Effects/Spark')");
+  const Handle<EffectController> slash = Eval("hero:PlayEffectWithReturn('Effects/Slash', false)");
+  const Handle<EffectController> spark = Eval("hero:PlayEffectWithReturn('Effects/Spark', false)");
   vm.Run("hero:SetTrigger('attack')");
   RunFrames(2);
   EXPECT_TRUE(slash->get_TriggerStop());
@@ -87,10 +94,8 @@ TEST_F(AvatarEffectsTest, AChangeOfAnimationStateStopsTheBreakableEffects) {
 TEST_F(AvatarEffectsTest, TheSixthHitEffectStopsTheFirst) {
   std::vector<Handle<EffectController>> hits;
   for (int i = 0; i < 6; ++i) {
-    hits.push_back(
-        Eval("hero:HitEffectOnBoneID('Effects/Spark', Vector3.new_Instance_Single_Single_Single(5, "
-             "0, 0), "
-             "Vector3.new_Instance_Single_Single_Single(0, -1, 0), 1)"));
+    // A nil point stands for zero.
+    hits.push_back(Eval("hero:HitEffectOnBoneID('Effects/Spark', nil, Vector2.new(0, -1), 1)"));
     ASSERT_TRUE(hits.back()) << i;
   }
   EXPECT_EQ(hits[5], hits[0]) << "the first stopped, into the cache, before the sixth was made";
@@ -102,7 +107,7 @@ TEST_F(AvatarEffectsTest, TheSixthHitEffectStopsTheFirst) {
 
 TEST_F(AvatarEffectsTest, AHiddenUnitHidesTheEffectsItPlaysLater) {
   vm.Run("hero:set_visiable(false)");
-  const Handle<EffectController> spark = Eval("hero:PlayEffect('Effects/Spark')");
+  const Handle<EffectController> spark = Eval("hero:PlayEffectWithReturn('Effects/Spark', false)");
   const Handle<Renderer> glow = spark->allRenderNodes[0];
   EXPECT_FALSE(glow->get_enabled());
   vm.Run("hero:set_visiable(true)");
@@ -110,10 +115,9 @@ TEST_F(AvatarEffectsTest, AHiddenUnitHidesTheEffectsItPlaysLater) {
 }
 
 TEST_F(AvatarEffectsTest, DestroyingAllSparesAnEffectThatAnotherUnitTookSince) {
-  const Handle<EffectController> spark = Eval("hero:PlayEffect('Effects/Spark')");
-  vm.Run(
-      "hero:StopAllEffect(); other = Spawn('Units/Hero'); taken = "
-      "other:PlayEffect('Effects/Spark')");
+  const Handle<EffectController> spark = Eval("hero:PlayEffectWithReturn('Effects/Spark', false)");
+  vm.Run("hero:StopAllEffect(); other = Spawn('Units/Hero')");
+  vm.Run("taken = other:PlayEffectWithReturn('Effects/Spark', false)");
   EXPECT_EQ(Eval("taken"), spark);
   vm.Run("hero:DestroyAllEffect()");
   RunFrames(1);

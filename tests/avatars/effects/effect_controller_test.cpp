@@ -107,12 +107,19 @@ TEST_F(EffectControllerTest, StackPartsShowByCountOrByIndex) {
            Row{"fx:SetStackParticle(2)", {true, true, false}},
            Row{"fx:SetStackParticle(0)", {false, false, false}},
            Row{"fx:SetStackParticle(8)", {true, true, true}},
-           Row{"fx:SetCommonSubeffect(1)", {false, true, false}},
-           Row{"fx:SetCommonSubeffect(-1)", {false, false, false}},
-           Row{"fx:SetStackParticle(3); fx:SetCommonSubeffect(3)", {false, false, false}},
        }) {
     vm.Run(call);
     EXPECT_EQ(shown(), expected) << call;
+  }
+  // The scripts reach SetCommonSubeffect only by reflection.
+  for (const auto& [index, expected] : {
+           std::pair{1, std::vector{false, true, false}},
+           std::pair{-1, std::vector{false, false, false}},
+           std::pair{3, std::vector{false, false, false}},
+       }) {
+    buff->SetStackParticle(3);
+    buff->SetCommonSubeffect(index);
+    EXPECT_EQ(shown(), expected) << index;
   }
 }
 
