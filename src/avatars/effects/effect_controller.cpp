@@ -6,7 +6,9 @@
 #include "avatars/effects/avatar_effect_manager.h"
 #include "avatars/effects/effect_manager.h"
 #include "platform/engine/math/mathf.h"
+#include "platform/engine/render/material.h"
 #include "platform/engine/scene/time.h"
+#include "resources/loader/res_loader.h"
 #include "script-host/support/math_util.h"
 
 namespace client {
@@ -237,6 +239,14 @@ void EffectController::SetCommonSubeffect(int index) {
   for (int i = 0; i < static_cast<int>(StackParticleList.size()); ++i) {
     if (const Handle<GameObject>& part = StackParticleList[i]) part->SetActive(i == shown);
   }
+}
+
+void EffectController::SetParticleMat(int index, const std::string& mat) {
+  if (index < 0 || index >= static_cast<int>(RendererForSetList.size())) return;
+  const Handle<OrvanEngine::Renderer>& renderer = RendererForSetList[index];
+  if (!renderer) return;
+  // Materials are loaded as any asset: the resident-shader lookup never gives one.
+  renderer->set_sharedMaterial(Cast<OrvanEngine::Material>(ResLoader::Load(mat)));
 }
 
 void EffectController::ResetPos() {

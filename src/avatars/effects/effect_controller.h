@@ -84,6 +84,7 @@ class EffectController : public OrvanEngine::ScriptComponent {
   std::vector<Handle<OrvanEngine::GameObject>> StackParticleList;
   std::vector<Handle<OrvanEngine::GameObject>> HideOnStop;  ///< Hidden while stopping.
   std::vector<Handle<OrvanEngine::Renderer>> allRenderNodes;
+  std::vector<Handle<OrvanEngine::Renderer>> RendererForSetList;  ///< For SetParticleMat.
   HitDirWay HitEffDirWay = HitDirWay::None;
 
   /// Binds to the target: as a child of the bone node's bone, or following it. Does nothing once
@@ -111,6 +112,9 @@ class EffectController : public OrvanEngine::ScriptComponent {
   void SetEffectOwner(Ref<AvatarControl> _avatar);
   /// Mirrors the effect's y scale to the owner's facing: negative while its model faces left.
   void ReverseByDir();
+  /// Renderer `index` of `RendererForSetList` takes the material at path `mat`, or none when the
+  /// path gives no material. An index out of range does nothing.
+  void SetParticleMat(int index, const std::string& mat);
   void ResetPos();
   void ChangePos(float x, float y);
   /// Places the effect at (pos, 0), turned `angle` degrees about the forward axis, with local x

@@ -19,9 +19,12 @@ test::Sources EffectSources() {
         "components": [{"class": "EffectController", "lifeTime": 0.5,
                         "ApplyPositionOffset": true, "positionOffset": [1, 0, 0],
                         "FollowRotation": "FollowRealRot", "followRotationZ": true,
-                        "particleSystemArray": ["./Glow"]}],
-        "children": [{"name": "Glow", "components": [{"class": "ParticleSystem"}]}]
+                        "particleSystemArray": ["./Glow"], "RendererForSetList": ["./Glow"]}],
+        "children": [{"name": "Glow", "components": [
+          {"class": "ParticleSystem"}, {"class": "ParticleSystemRenderer"}]}]
       })"},
+      {"Effects/Red.mat.json",
+       R"({"builtInShader": "Unlit/Texture", "colors": {"_Color": [1, 0, 0]}})"},
       {"Effects/Buff.prefab.json", R"({
         "name": "Buff",
         "components": [{"class": "EffectController", "lifeTime": -1, "stopOnDelay": true,
@@ -161,6 +164,16 @@ TEST_F(EffectControllerTest, InFollowModeTheEffectTurnsWithTheBone) {
   EXPECT_NEAR(spark->get_transform()->get_eulerAngles().z, 30, 0.01f);
   vm.Run("fx:Stop()");
   EXPECT_FALSE(GameObject::Find("assistGameObject")) << "put away under the effect";
+}
+
+TEST_F(EffectControllerTest, ARendererTakesAMaterialByItsPath) {
+  const Handle<EffectController> spark = Play("Effects/Spark");
+  const Handle<Renderer> glow = spark->RendererForSetList[0];
+  vm.Run("fx:SetParticleMat(0, 'Effects/Red')");
+  ASSERT_TRUE(glow->get_sharedMaterial());
+  EXPECT_EQ(glow->get_sharedMaterial()->GetColor("_Color"), Color(1, 0, 0, 1));
+  vm.Run("fx:SetParticleMat(1, 'Effects/Red'); fx:SetParticleMat(-1, 'Effects/Red')");
+  EXPECT_TRUE(glow->get_sharedMaterial()) << "out of range: nothing";
 }
 
 }  // namespace
