@@ -26,6 +26,10 @@ test::Sources EffectSources() {
         "children": [{"name": "Ring"}]
       })"},
       {"Effects/Marker.prefab.json", R"({"name": "Marker"})"},
+      {"Effects/Fancy.prefab.json", R"({
+        "name": "Fancy", "components": [{"class": "EffectController", "lifeTime": -1}],
+        "children": [{"name": "Extra", "components": [{"class": "EffectFlag"}]}]
+      })"},
   };
 }
 
@@ -88,6 +92,15 @@ TEST_F(EffectManagerTest, TheCapStopsTheOldestCountedEffect) {
   EXPECT_TRUE(d->get_gameObject()->get_activeSelf());
   Create("Effects/Spark");
   EXPECT_FALSE(c->get_gameObject()->get_activeSelf());
+}
+
+TEST_F(EffectManagerTest, PartsAboveTheQualityLevelRemoveThemselves) {
+  for (const auto& [level, kept] : {std::pair{3, true}, std::pair{2, false}}) {
+    vm.Run("effects:set_EffectLevel(" + std::to_string(level) + ")");
+    const Handle<EffectController> fancy = Create("Effects/Fancy");
+    RunFrames(1);
+    EXPECT_EQ(static_cast<bool>(fancy->get_transform()->Find("Extra")), kept) << level;
+  }
 }
 
 TEST_F(EffectManagerTest, AFullCacheDropsItsOldestEntryWithoutDestroyingIt) {
