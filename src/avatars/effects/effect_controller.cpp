@@ -5,11 +5,13 @@
 #include "avatars/avatar/avatar_control.h"
 #include "avatars/effects/avatar_effect_manager.h"
 #include "avatars/effects/effect_manager.h"
+#include "base/log.h"
 #include "platform/engine/math/mathf.h"
 #include "platform/engine/render/material.h"
 #include "platform/engine/scene/time.h"
 #include "resources/loader/res_loader.h"
 #include "script-host/support/math_util.h"
+#include "sound/sources/audio_manager.h"
 
 namespace client {
 
@@ -23,6 +25,10 @@ namespace {
 
 constexpr float kNeverStops = -1;
 
+// How far the hit sound carries, in world units.
+constexpr float kHitAudioMinDistance = 30.7f;
+constexpr float kHitAudioMaxDistance = 35;
+
 template <class T, class F>
 void ForEachPart(const std::vector<Handle<T>>& parts, F&& act) {
   for (const Handle<T>& part : parts) {
@@ -32,7 +38,17 @@ void ForEachPart(const std::vector<Handle<T>>& parts, F&& act) {
 
 }  // namespace
 
-void EffectController::Awake() { authoredFollowRotation = FollowRotation; }
+void EffectController::Awake() {
+  authoredFollowRotation = FollowRotation;
+  for (int i = 0; i < get_transform()->get_childCount(); ++i) {
+    const Handle<Transform> child = get_transform()->GetChild(i);
+    if (child->get_name() != "AudioPoint") continue;
+    hitAudioPoint = child->get_gameObject();
+    mhitAudio = hitAudioPoint->GetComponent<OrvanEngine::AudioSource>();
+    audioListener = GameObject::Find("AudioListener");
+    break;
+  }
+}
 
 void EffectController::Update() { _Update(OrvanEngine::Time::get_deltaTime()); }
 
@@ -97,7 +113,7 @@ void EffectController::ApplyOffsets(Transform& moved) const {
   }
 }
 
-void EffectController::Play(bool /*isChangeAudioClip*/) {
+void EffectController::Play(bool isChangeAudioClip) {
   mAlive = true;
   FollowRotation = authoredFollowRotation;
   if (std::exchange(subeffectsPutAway, false)) {
@@ -109,6 +125,40 @@ void EffectController::Play(bool /*isChangeAudioClip*/) {
   if (!mAlive) return;
   ForEachPart(particleSystemArray, [](OrvanEngine::ParticleSystem& system) { system.Play(true); });
   ForEachPart(animationArray, [](OrvanEngine::Animation& clips) { clips.Play(); });
+  if (!isChangeAudioClip) PlayEffectAudio();
+}
+
+void EffectController::PlayEffectAudio() {
+  const Ref<AvatarControl> owner = ownerAvatar.Lock();
+  if (!hitAudioPoint || !mhitAudio || !owner) return;
+  if (isOnlySelfAudio && !owner->GetIsMainPlayer()) return;
+  const Vector3 at = get_transform()->get_position();
+  hitAudioPoint->transform().set_position({at.x, at.y, 0});
+  OrvanEngine::AudioSource& source = *mhitAudio;
+  AudioManager& sounds = AudioManager::Instance();
+  if (audioListener) {
+    const float distance = Vector3::Distance(hitAudioPoint->transform().get_position(),
+                                             audioListener->transform().get_position());
+    if (distance < source.maxDistance && !sounds.CheckHitEffectAudio(source.get_clip())) return;
+  }
+  source.minDistance = kHitAudioMinDistance;
+  source.maxDistance = kHitAudioMaxDistance;
+  source.rolloffMode = OrvanEngine::AudioRolloffMode::Linear;
+  source.set_spatialBlend(1);
+  source.set_volume(sounds.get_AudioVolume());
+  source.Play();
+}
+
+void EffectController::ChangeAudioClip(const std::string& audio_path) {
+  const Ref<OrvanEngine::AudioClip> clip =
+      Cast<OrvanEngine::AudioClip>(ResLoader::Load(audio_path));
+  if (!clip) {
+    base::LogError("AudioControl.OnLoad clip is null.");
+    return;
+  }
+  if (!mhitAudio) return;
+  mhitAudio->set_clip(clip);
+  PlayEffectAudio();
 }
 
 void EffectController::Reset() {

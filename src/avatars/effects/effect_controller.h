@@ -5,6 +5,7 @@
 
 #include "animation/avatar-animation/bind_bone_node.h"
 #include "platform/engine/animation/animation.h"
+#include "platform/engine/audio/audio_source.h"
 #include "platform/engine/math/vector2.h"
 #include "platform/engine/particles/particle_system.h"
 #include "platform/engine/render/renderer.h"
@@ -63,6 +64,7 @@ class EffectController : public OrvanEngine::ScriptComponent {
   bool stopOnDelay = false;
   float endDelayTime = 0;  ///< Of a delayed stop.
 
+  bool isOnlySelfAudio = false;  ///< Hit sound only when the owner is the main player.
   bool ApplyPositionOffset = false;
   bool followPositionX = false;
   bool followPositionY = false;
@@ -90,7 +92,8 @@ class EffectController : public OrvanEngine::ScriptComponent {
   /// Binds to the target: as a child of the bone node's bone, or following it. Does nothing once
   /// bound, unless `forced`.
   virtual void StartComponent(bool forced);
-  /// Activates and plays every part, from the start unless paused.
+  /// Activates and plays every part, from the start unless paused, and the hit sound unless
+  /// `isChangeAudioClip`.
   virtual void Play(bool isChangeAudioClip);
   /// Stops at once and returns to the cache.
   virtual void Stop();
@@ -108,6 +111,14 @@ class EffectController : public OrvanEngine::ScriptComponent {
   void SetVisible(bool flag);
   void SetStackParticle(int nowStack);  ///< Shows the first `nowStack` stack parts.
   void SetCommonSubeffect(int index);   ///< Shows stack part `index` alone.
+  /// Plays the hit sound of the child "AudioPoint" at the effect, when the effect has an owner.
+  /// Within the source's reach of the listener the sound manager's repeat guard must allow it.
+  void PlayEffectAudio();
+  /// The hit sound takes the clip at that path and plays; a path without a clip changes nothing.
+  void ChangeAudioClip(const std::string& audio_path);
+  Handle<OrvanEngine::AudioSource> get_HitAudio() const { return mhitAudio; }
+  void set_HitAudio(Handle<OrvanEngine::AudioSource> source) { mhitAudio = source; }
+
   /// The owner becomes the unit; none leaves it unchanged.
   void SetEffectOwner(Ref<AvatarControl> _avatar);
   /// Mirrors the effect's y scale to the owner's facing: negative while its model faces left.
@@ -151,6 +162,9 @@ class EffectController : public OrvanEngine::ScriptComponent {
 
   Handle<OrvanEngine::Transform> targetTransform;
   Handle<OrvanEngine::GameObject> assistGameObject;
+  Handle<OrvanEngine::GameObject> hitAudioPoint;
+  Handle<OrvanEngine::AudioSource> mhitAudio;
+  Handle<OrvanEngine::GameObject> audioListener;
   Ref<BindBoneNode> mBindBoneNode;
   WeakRef<AvatarControl> ownerAvatar;
   FollowRotWay authoredFollowRotation = FollowRotWay::None;

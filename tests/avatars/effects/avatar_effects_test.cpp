@@ -21,6 +21,12 @@ test::Sources EffectSources() {
         "children": [{"name": "Glow", "components": [
           {"class": "ParticleSystem"}, {"class": "ParticleSystemRenderer"}]}]
       })"},
+      {"Effects/Ping.prefab.json", R"({
+        "name": "Ping",
+        "components": [{"class": "EffectController", "lifeTime": -1}],
+        "children": [{"name": "AudioPoint", "components": [
+          {"class": "AudioSource", "clip": "Sounds/Hit.wav", "playOnAwake": false}]}]
+      })"},
       {"Effects/Slash.prefab.json", R"({
         "name": "Slash",
         "components": [{"class": "EffectController", "lifeTime": -1, "stopOnDelay": true,
@@ -103,6 +109,23 @@ TEST_F(AvatarEffectsTest, TheSixthHitEffectStopsTheFirst) {
   EXPECT_EQ(hero->effects()->hits().size(), 5);
   EXPECT_EQ(hits[5]->bindPosition, 1) << "kept on the cached effect";
   EXPECT_THAT(hits[5]->get_transform()->get_up(), IsNear({0, -1, 0}));
+}
+
+TEST_F(AvatarEffectsTest, AnEffectPlaysItsHitSoundUnlessItIsAHitEffect) {
+  const Handle<EffectController> ping = Eval("hero:PlayEffectWithReturn('Effects/Ping', false)");
+  const Handle<GameObject> point = ping->get_transform()->Find("AudioPoint")->get_gameObject();
+  EXPECT_THAT(SoundsOn(point), testing::ElementsAre("Hit"));
+  EXPECT_EQ(ping->get_HitAudio()->maxDistance, 35);
+
+  vm.Run("hero:StopAllEffect()");
+  RunFrames(10);
+  Eval("hero:HitEffectOnBoneID('Effects/Ping', nil, nil, 0)");
+  EXPECT_THAT(SoundsOn(point), testing::IsEmpty());
+  vm.Run("hero:StopAllEffect()");
+
+  vm.Run(
+      "fx = hero:PlayEffectWithReturn('Effects/Ping', false); fx:ChangeAudioClip('Sounds/None')");
+  EXPECT_THAT(log.TakeErrors(), testing::Contains("AudioControl.OnLoad clip is null."));
 }
 
 TEST_F(AvatarEffectsTest, AHiddenUnitHidesTheEffectsItPlaysLater) {
