@@ -85,6 +85,8 @@ void AddAvatarEntries(FastBindings& table) {
       {"ChangePos", Entry<&EffectController::ChangePos>},
       {"SetStackParticle", Entry<&EffectController::SetStackParticle>},
       {"ChangeTransform", Entry<&EffectController::ChangeTransform>},
+      {"PlayEffectAudio", Entry<&EffectController::PlayEffectAudio>},
+      {"ChangeAudioClip", Entry<&EffectController::ChangeAudioClip>},
   };
   table[TypeOf<AudioManager>()] = {
       {"PlayAudio", Entry<&AudioMgrPlayAudio>},

@@ -166,6 +166,17 @@ TEST_F(EffectControllerTest, InFollowModeTheEffectTurnsWithTheBone) {
   EXPECT_FALSE(GameObject::Find("assistGameObject")) << "put away under the effect";
 }
 
+TEST_F(EffectControllerTest, ChangeTransformDividesTheScaleByTheCurrentWorldScale) {
+  const Handle<EffectController> spark = Play("Effects/Spark");
+  vm.Run("fx:ChangeTransform(Vector2.new(2, 3), 90, 2, 4)");
+  const Transform& placed = *spark->get_transform();
+  EXPECT_THAT(placed.get_position(), IsNear({2, 3, 0}));
+  EXPECT_NEAR(placed.get_eulerAngles().z, 90, 0.01f);
+  EXPECT_THAT(placed.get_localScale(), IsNear({2, 4, 1}));
+  vm.Run("fx:ChangeTransform(Vector2.new(2, 3), 90, 2, 4)");
+  EXPECT_THAT(placed.get_localScale(), IsNear({1, 1, 1}));
+}
+
 TEST_F(EffectControllerTest, ARendererTakesAMaterialByItsPath) {
   const Handle<EffectController> spark = Play("Effects/Spark");
   const Handle<Renderer> glow = spark->RendererForSetList[0];
