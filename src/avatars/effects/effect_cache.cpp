@@ -1,7 +1,5 @@
 #include "avatars/effects/effect_cache.h"
 
-#include <algorithm>
-
 #include "avatars/effects/effect_controller.h"
 
 namespace client {
@@ -11,30 +9,29 @@ Handle<EffectController> EffectCache::GetEffect(std::string_view effectPathFilen
     EffectController* const effect = node->get();
     if (!effect || effect->effectPathFilename != effectPathFilename) continue;
     mSpareNodes.splice(mSpareNodes.begin(), mCacheElementList, node);
+    effect->in_cache = false;
     return effect;
   }
   return nullptr;
 }
 
 void EffectCache::RecycleEffect(Handle<EffectController> effectController) {
-  if (!effectController) return;
-  const auto same = [&](const Handle<EffectController>& entry) {
-    return entry.id() == effectController.id();
-  };
-  if (std::ranges::any_of(mCacheElementList, same)) return;
+  if (!effectController || effectController->in_cache) return;
   if (mCacheElementList.size() >= CACHE_SIZE) {
+    if (const Handle<EffectController>& oldest = mCacheElementList.back()) oldest->in_cache = false;
     mSpareNodes.splice(mSpareNodes.begin(), mCacheElementList, std::prev(mCacheElementList.end()));
   }
+  effectController->in_cache = true;
   if (mSpareNodes.empty()) mSpareNodes.emplace_front();
   mCacheElementList.splice(mCacheElementList.begin(), mSpareNodes, mSpareNodes.begin());
   mCacheElementList.front() = effectController;
 }
 
 void EffectCache::Clear(bool destory) {
-  if (destory) {
-    for (const Handle<EffectController>& effect : mCacheElementList) {
-      if (effect) OrvanEngine::Object::Destroy(effect->get_gameObject());
-    }
+  for (const Handle<EffectController>& effect : mCacheElementList) {
+    if (!effect) continue;
+    effect->in_cache = false;
+    if (destory) OrvanEngine::Object::Destroy(effect->get_gameObject());
   }
   mSpareNodes.splice(mSpareNodes.begin(), mCacheElementList);
 }

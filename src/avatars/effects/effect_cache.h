@@ -22,8 +22,9 @@ class EffectCache {
   /// of the list; none when there is no such effect. Destroyed entries are passed over.
   Handle<EffectController> GetEffect(std::string_view effectPathFilename);
 
-  /// Puts a stopped effect at the front. At capacity the oldest entry is dropped first; its object
-  /// stays in the scene, unreachable. An empty, destroyed or already cached effect changes nothing.
+  /// Puts a stopped effect at the front; an effect is in one cache at most. At capacity the oldest
+  /// entry is dropped first; its object stays in the scene, unreachable. An empty, destroyed or
+  /// already cached effect changes nothing.
   void RecycleEffect(Handle<EffectController> effectController);
 
   /// Empties the list; with `destory`, destroys the object of every cached effect first.

@@ -146,6 +146,11 @@ class EffectController : public OrvanEngine::ScriptComponent {
   /// Also makes the node's bone the target.
   void set_TargetBoneNode(Ref<BindBoneNode> node);
 
+  SK_HOST_SECTION;
+
+  /// Whether an effect cache lists it, which only the cache changes.
+  bool in_cache = false;
+
  protected:
   void Awake() override;
   void Update() override;
