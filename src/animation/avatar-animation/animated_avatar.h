@@ -26,6 +26,13 @@ class AnimatedAvatar : public ListedAvatar {
   virtual bool IsFollowingMoveDir() const = 0;
   virtual void SetFollowMoveDir(bool follow) = 0;
 
+  /// "PlayEffect" and "StopEffect": the avatar plays or stops an effect by its path. Either gives
+  /// the effect's component, or none.
+  virtual Handle<OrvanEngine::Component> PlayEventEffect(const std::string& path) = 0;
+  virtual Handle<OrvanEngine::Component> StopEventEffect(const std::string& path) = 0;
+  /// At each change of state: stops the avatar's effects that end with a state.
+  virtual void StopBreakableEffect() = 0;
+
   /// Where the avatar's sounds play from; made at the first request.
   virtual Handle<OrvanEngine::GameObject> SoundPoint() = 0;
 

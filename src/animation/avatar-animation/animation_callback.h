@@ -180,6 +180,7 @@ class AnimationCallback final : public OrvanEngine::ScriptComponent {
   void OnClipReachEnd(State state);
   void OnEventFire(Ref<SimpleAnimationEvent> event);
   void PlayEventSound(const SimpleAnimationEvent& event);
+  void PlayEventEffect(const std::string& path, bool once_per_state);
   Handle<OrvanEngine::GameObject> EmitterFor(int place);
   void StopFollowingMoveDir();
 
@@ -198,6 +199,8 @@ class AnimationCallback final : public OrvanEngine::ScriptComponent {
   std::map<int, Ref<BindBoneNode>> mBindBoneDictionary;  // By name hash; the first of a name.
   std::vector<BuffAnim> buffAnimClip;                    // In the order of their starts.
   std::vector<StateSound> audioPathSet;
+  std::vector<std::string> effectPathSet;  // Played once in this state, stopped as it is left.
+  std::vector<Handle<OrvanEngine::Component>> effectControllerSet;  // Started by events.
 };
 
 }  // namespace client

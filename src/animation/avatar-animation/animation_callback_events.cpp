@@ -22,23 +22,47 @@ namespace {
 /// The `intVal2` of a "PlayAudio" event.
 enum SoundPlace { kOnModel, kOnMainPlayersModel, kOnCameraAsDialogue, kAtSoundPoint };
 
+/// The `intVal2` of a "PlayEffect" event that plays once in a state and ends with it.
+constexpr int kOncePerState = -1;
+
 /// The `floatVal` of one whose sound ends with the state.
 constexpr float kEndsWithState = -1;
 
 }  // namespace
 
 void AnimationCallback::OnStateChanged(State source, State destination) {
+  if (avatarCtrl) {
+    for (const std::string& path : effectPathSet) avatarCtrl->StopEventEffect(path);
+  }
+  effectPathSet.clear();
   for (const StateSound& sound : audioPathSet) {
     if (sound.emitter) AudioManager::Instance().StopAudio(sound.path, sound.emitter);
   }
   audioPathSet.clear();
   StopFollowingMoveDir();
   OnStateEnd(source, destination);
+  if (avatarCtrl) avatarCtrl->StopBreakableEffect();
 
   if (destination->get_name() != "Recycle") {
     OnStateBegin(source, destination);
   } else if (avatarCtrl) {
     avatarCtrl->Destroy(false);
+  }
+}
+
+void AnimationCallback::PlayEventEffect(const std::string& path, bool once_per_state) {
+  if (once_per_state) {
+    if (std::ranges::find(effectPathSet, path) != effectPathSet.end()) return;
+    effectPathSet.push_back(path);
+  }
+  const Handle<Component> effect = avatarCtrl->PlayEventEffect(path);
+  if (!effect) return;
+  std::erase_if(effectControllerSet, [](const Handle<Component>& old) { return !old; });
+  effectControllerSet.push_back(effect);
+  const Handle<GameObject> model = avatarCtrl->AnimatedModel();
+  if (model && effect->get_gameObject()->get_layer() != model->get_layer()) {
+    const int layer = model->get_layer();
+    effect->get_gameObject()->ForEachInTree([&](GameObject& part) { part.set_layer(layer); });
   }
 }
 
@@ -51,6 +75,17 @@ void AnimationCallback::StopFollowingMoveDir() {
 void AnimationCallback::OnEventFire(Ref<SimpleAnimationEvent> event) {
   const std::string& path = event->objectAssetPathName;
   switch (static_cast<EventEnum>(event->funcNameHashCode)) {
+    case EventEnum::E_PlayEffect:
+      if (avatarCtrl && !path.empty()) PlayEventEffect(path, event->intVal2 == kOncePerState);
+      break;
+    case EventEnum::E_StopEffect:
+      if (avatarCtrl && !path.empty()) {
+        const Handle<Component> stopped = avatarCtrl->StopEventEffect(path);
+        std::erase_if(effectControllerSet, [&](const Handle<Component>& effect) {
+          return stopped && effect.id() == stopped.id();
+        });
+      }
+      break;
     case EventEnum::E_PlayAudio:
       if (!path.empty()) PlayEventSound(*event);
       break;

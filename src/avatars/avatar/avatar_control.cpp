@@ -2,6 +2,7 @@
 
 #include "avatars/avatar/avatar_control.h"
 
+#include "avatars/effects/avatar_effect_manager.h"
 #include "base/log.h"
 #include "resources/pool/obj_cache_mgr.h"
 
@@ -15,6 +16,7 @@ void AvatarControl::InitAvatar(const std::string& name, const std::string& res, 
   nowAvatarPrefabPath = res;
   avatarLayer = gameObjLayer;
   if (res.empty()) return;
+  if (!effectManager) effectManager = MakeRef<AvatarEffectManager>(*this);
 
   TakeOff();
   if (const Handle<GameObject> new_model = TakeModel(res, name)) {
@@ -92,6 +94,7 @@ void AvatarControl::ChangeForm(std::string prefabPath, std::string defaultStateN
   placement.set_position({position.x, position.y, mPreSettlePosZ});
 
   Wear(new_model);
+  if (effectManager) effectManager->OnChangeForm();
   if (!old_model) OnDirChange(Dir);
   ObjRef.CallMethod("OnFormChange", prefabPath);
   if (game_object == new_model) ContinueInNewForm(old_animation, defaultStateName, clipId);

@@ -17,6 +17,8 @@ class SkinnedMeshRenderer;
 
 namespace client {
 
+class AvatarEffectManager;
+class EffectController;
 class QVCurveAnimation;
 class RagDollController;
 class TweenScale;
@@ -251,6 +253,31 @@ class AvatarControl final : public AnimatedAvatar {
 
   /// Heard only from the main player.
   void PlayAudio(const std::string& audioPath, bool isDialogue);
+  // Effects: each needs the model's first InitAvatar, and a path where it takes one.
+
+  Handle<EffectController> PlayEffect(const std::string& effectPath);
+  /// Also mirrors the effect to the unit's facing, when asked.
+  Handle<EffectController> PlayEffectWithReturn(const std::string& effectPath,
+                                                bool isReverseEffect);
+  /// At most once per interval for a path (0.5 s for `effectType` 1, else 0.2 s), of real time;
+  /// the effect turns about z from (-1, 0) toward (x, y).
+  Handle<EffectController> PlayEffectRotation(int effectType, const std::string& effectPath,
+                                              float x, float y);
+  Handle<EffectController> StopEffect(const std::string& effectPath);
+  void StopEffectByEffect(Handle<EffectController> effect);
+  void StopAllEffect();
+  void DestroyAllEffect();
+  void StopAllEffectFollow();
+  /// Only while the unit is in view.
+  Handle<EffectController> HitEffectOnBoneID(const std::string& effectPath, Vector3 pos,
+                                             Vector3 nor, int boneID);
+  /// The animation component's node, or one for its root; without a component, a node on the
+  /// model (by index: none without a model).
+  Ref<BindBoneNode> GetBindBoneNode(const std::string& boneName) const;
+  Ref<BindBoneNode> GetBindBoneNode(int boneIndex) const;
+  /// Shows only stack part `index` of the effect on the model.
+  void SetCommonSubeffect(int index);
+
   void StopAudio(const std::string& audioPath);
   void DieAudioEffect(bool isDie);  ///< Muffles all sound.
 
@@ -276,9 +303,15 @@ class AvatarControl final : public AnimatedAvatar {
 
   LuaRef ObjRef;
 
+  /// The unit's effect list; none before the first InitAvatar.
+  AvatarEffectManager* effects() const;
+
   Handle<GameObject> AnimatedModel() const override { return game_object; }
   bool IsFollowingMoveDir() const override { return bGameObjectFollowMoveCtrDir; }
   Handle<GameObject> SoundPoint() override;
+  Handle<OrvanEngine::Component> PlayEventEffect(const std::string& path) override;
+  Handle<OrvanEngine::Component> StopEventEffect(const std::string& path) override;
+  void StopBreakableEffect() override;
 
  private:
   OrvanEngine::Transform* model() const {
@@ -337,6 +370,10 @@ class AvatarControl final : public AnimatedAvatar {
   float effectBaseSize = 1;
   std::optional<int> lastGetEffectScaleSizeFrameCount;
   float lastEffectScaleSize = 0;
+
+  Ref<AvatarEffectManager> effectManager;
+  Handle<EffectController> mControll;       // The latest rotated effect, or the model's own.
+  base::TextMap<float> effectIntervalTime;  // Real time of the latest rotated play, by path.
 
   Handle<GameObject> dirTiprPlayer;
   base::TextMap<Handle<GameObject>> dirTiprPlayerDic;

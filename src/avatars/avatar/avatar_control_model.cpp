@@ -3,6 +3,7 @@
 #include "animation/avatar-animation/battle_view.h"
 #include "animation/state-machine/parallel_arrays.h"
 #include "avatars/avatar/avatar_control.h"
+#include "avatars/effects/avatar_effect_manager.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/screen.h"
 #include "platform/engine/scene/layer_mask.h"
@@ -102,6 +103,7 @@ void AvatarControl::ChangeCamView(float zoomValue, float tweenSpeed) {
 
 void AvatarControl::set_visiable(bool visible) {
   visiable_ = visible;
+  if (effectManager) effectManager->SetVisible(visible);
   if (animation_) {
     animation_->set_visiable(visible);
   } else if (game_object) {

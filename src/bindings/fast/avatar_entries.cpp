@@ -1,4 +1,7 @@
+#include <optional>
+
 #include "avatars/avatar/avatar_control.h"
+#include "avatars/effects/effect_controller.h"
 #include "bindings/fast/custom_raw_func_dic.h"
 #include "sound/music/music_manager.h"
 #include "sound/sources/audio_manager.h"
@@ -14,6 +17,26 @@ void AudioMgrPlayAudio(LuaState lua, Ref<AudioManager> manager, const std::strin
                        Handle<GameObject> game_obj, float audioSpatial) {
   if (manager) return manager->PlayAudio(audio_path, game_obj, audioSpatial);
   ReportToScripts(lua, "[CustomRawFuncDic] AudioMgrPlayAudio audioMgr is null!");
+}
+
+// Plays without handing the effect back: "PlayEffectWithReturn" does that.
+void AvatarPlayEffect(Ref<AvatarControl> avatar, const std::string& effectPath) {
+  avatar->PlayEffect(effectPath);
+}
+
+// A nil point or normal stands for zero.
+Handle<EffectController> AvatarHitEffectOnBoneID(LuaState lua, Ref<AvatarControl> avatar,
+                                                 const std::string& effectPath,
+                                                 std::optional<Vector2> pos,
+                                                 std::optional<Vector2> nor, int boneID) {
+  if (!avatar) {
+    ReportToScripts(lua, "[CustomRawFuncDic] AvatarHitEffectOnBoneID avatarCtl is null!");
+    return nullptr;
+  }
+  const Vector2 point = pos.value_or(Vector2{});
+  const Vector2 normal = nor.value_or(Vector2{});
+  return avatar->HitEffectOnBoneID(effectPath, {point.x, point.y, 0}, {normal.x, normal.y, 0},
+                                   boneID);
 }
 
 }  // namespace
@@ -53,6 +76,18 @@ void AddAvatarEntries(FastBindings& table) {
       {"SetRagDollState", Entry<&AvatarControl::SetRagDollState>},
       {"PlayPositionParabola", Entry<&AvatarControl::PlayPositionParabola>},
       {"PlayPositionBezier", Entry<&AvatarControl::PlayPositionBezier>},
+      {"PlayEffect", Entry<&AvatarPlayEffect>},
+      {"PlayEffectWithReturn", Entry<&AvatarControl::PlayEffectWithReturn>},
+      {"PlayEffectRotation", Entry<&AvatarControl::PlayEffectRotation>},
+      {"HitEffectOnBoneID", Entry<&AvatarHitEffectOnBoneID>},
+      {"StopEffectByEffect", Entry<&AvatarControl::StopEffectByEffect>},
+  };
+  table[TypeOf<EffectController>()] = {
+      {"ChangePos", Entry<&EffectController::ChangePos>},
+      {"SetStackParticle", Entry<&EffectController::SetStackParticle>},
+      {"ChangeTransform", Entry<&EffectController::ChangeTransform>},
+      {"PlayEffectAudio", Entry<&EffectController::PlayEffectAudio>},
+      {"ChangeAudioClip", Entry<&EffectController::ChangeAudioClip>},
   };
   table[TypeOf<AudioManager>()] = {
       {"PlayAudio", Entry<&AudioMgrPlayAudio>},

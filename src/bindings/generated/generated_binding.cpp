@@ -15,6 +15,7 @@ constexpr std::pair<std::string_view, std::string_view> kWithoutGeneratedFunctio
     {"AudioManager", "get_SceneAudio_volume"},
     {"AudioManager", "set_SceneAudio_volume"},
     {"AvatarControl", "SetCommonSubeffect"},
+    {"EffectController", "SetCommonSubeffect"},
     {"GameClient", "SaveRoomBattle"},
     {"GameClient", "ScreenShot"},
     {"GlobalUpdate", "AddLoadBundleNode"},
