@@ -14,6 +14,7 @@
 #include "ui/layout/ui_line_flow_layout.h"
 #include "ui/lists/skin_cell_controller.h"
 #include "ui/motion/springs.h"
+#include "ui/paging/ui_drag_item.h"
 #include "ui/paging/ui_drag_object.h"
 #include "ui/panels/ui_panel.h"
 #include "ui/tweens/color_tweens.h"
@@ -167,6 +168,11 @@ Handle<GameObject> TableViewController::SetUpCell(int slot) {
   CallLua(slot);
   mCellList.push_back(cell);
   LineFlowLayout->AddChild(cell, false, SkinEffect);
+  const Handle<TableViewController> self(this);
+  for (const Handle<UIDragItem>& item : cell->GetComponentsInChildren<UIDragItem>(true)) {
+    item->listIndex = slot;
+    item->parentTableController = self;
+  }
   return cell;
 }
 
@@ -355,6 +361,12 @@ void TableViewController::PlaceOnArc() {
     at.x = CircleCenter.x + std::sqrt(room);
     transform.set_position(at);
   }
+}
+
+void TableViewController::OnDragMsgItemEvent(int kind, int same, int from, int to) {
+  if (!Controller) return;
+  LuaRef::Global(Controller->ScriptName)
+      .CallStatic("OnDragMsgItemEvent", Controller->Object_ref(), kind, same, from, to);
 }
 
 void TableViewController::ClearLuaRef() {

@@ -120,6 +120,8 @@ class TableViewController : public OrvanEngine::ScriptComponent {
   void ClickResetPosition(int index, bool resetNow, bool isDragEndClick);
   void SetShouldShowTween(bool flag) { shouldShowTween = flag; }
   Handle<SpringPosition> GetMySpringPosition();
+  /// Passes on what a drag item reports at its release to `OnDragMsgItemEvent` of the script.
+  void OnDragMsgItemEvent(int kind, int same, int from, int to);
   void ClearLuaRef();
 
  protected:

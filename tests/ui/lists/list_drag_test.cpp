@@ -4,17 +4,23 @@
 #include "platform/engine/input/input.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/screen.h"
+#include "platform/engine/scene/frame_loop.h"
 #include "support/resources/test_pack.h"
 #include "support/script/scripted_scene.h"
+#include "support/ui/block_font.h"
 #include "ui/common/vexa_tools.h"
 #include "ui/input/ui_camera.h"
 #include "ui/lists/grid_view_controller.h"
 #include "ui/lists/table_view_controller.h"
 #include "ui/lists/table_view_dynamic_height_controller.h"
 #include "ui/motion/springs.h"
+#include "ui/paging/ui_drag_item.h"
 #include "ui/paging/ui_drag_object.h"
 #include "ui/paging/ui_drag_page.h"
+#include "ui/sprites/ui_sliced_sprite.h"
 #include "ui/sprites/ui_sprite.h"
+#include "ui/text/ui_font.h"
+#include "ui/text/ui_label.h"
 
 namespace client {
 namespace {
@@ -48,10 +54,32 @@ constexpr char kShop[] = R"({"name": "Shop", "components": [
     {"name": "Strip", "components": [{"class": "GridViewController", "m_CellPrefab": "../Parts/Item",
       "m_Width": 100, "m_Height": 80, "m_Space": 10, "Controller": ".."}]}]})";
 
+// Two rows of items that change places, as a team screen orders its heroes; the rows stand as
+// in the hero list.
+constexpr char kTeam[] = R"({"name": "Team", "components": [
+    {"class": "LuaBehaviour", "ScriptName": "Team"}],
+  "children": [
+    {"name": "Parts", "active": false, "children": [
+      {"name": "Row", "components": [{"class": "LuaBehaviour", "ScriptName": "TeamRow"}],
+       "children": [
+        {"name": "Item", "components": [{"class": "BoxCollider", "size": [400, 95, 0]},
+          {"class": "UIDragItem", "target": ".", "isChangeItem": true, "label": "./Label",
+           "index": "./Index", "itemBg": "./Bg", "dragTriggerBg": "lit"}],
+         "children": [
+          {"name": "Bg", "components": [{"class": "UISlicedSprite", "mWidth": 400, "mHeight": 95}]},
+          {"name": "Label", "components": [{"class": "UILabel"}]},
+          {"name": "Index", "components": [{"class": "UILabel"}]}]}]}]},
+    {"name": "Clip", "components": [{"class": "UIPanel", "mClipping": "SoftClip",
+      "mClipRange": [0, 0, 400, 400], "mClipSoftness": [0, 0]}], "children": [
+      {"name": "List", "components": [{"class": "TableViewController",
+        "CellPrefab": "../../Parts/Row", "ClipPanel": "..", "Controller": "../..",
+        "TableViewName": "Team", "isNeedPlayComeInTween": false}]}]}]})";
+
 class ListDrag : public test::ScriptedScene {
  protected:
   ListDrag() {
     Input::Reset();  // A touch that an earlier test left held would hide ours.
+    UIFont::CreateInstance()->set_TrueTypeFont(test::MakeBlockFont());
     camera->set_orthographic(true);
     camera->set_orthographicSize(Screen::get_height() / 2.0f);
     camera->get_transform()->set_position({0, 0, -100});
@@ -64,11 +92,20 @@ class ListDrag : public test::ScriptedScene {
       function Heroes.SetCellDataHero(self, row) calls[#calls + 1] = tostring(row) end
       function Heroes.DragEndClick(self, cell) calls[#calls + 1] = "end " .. cell end
       Shop = {}
+      TeamRow = {}
+      Team = {SetCellDataTeam = function() end}
+      function Team.OnDragMsgItemEvent(self, kind, same, from, to)
+        calls[#calls + 1] = string.format("drop %d %d %d %d", kind, same, from, to)
+      end
       ShopItem = {SetCellData = function() end})");
     const Handle<GameObject> screen = VEXATools::AddChildByPath("Heroes", nullptr);
     list = screen->transform().Find("Clip/List")->GetComponent<TableViewController>();
     bar = screen->transform().Find("Bar")->get_gameObject();
     vm.SetGlobal("list", list);
+  }
+  ~ListDrag() override {
+    FrameLoop::Shutdown();  // Its labels would look for the default font, which is not there.
+    UIFont::CreateInstance()->set_TrueTypeFont(nullptr);
   }
 
   void Finger(TouchPhase phase, float x, float y, double seconds = kFrameSeconds) {
@@ -83,8 +120,9 @@ class ListDrag : public test::ScriptedScene {
   }
   float ListY() const { return list->get_transform()->get_localPosition().y; }
 
-  test::TestPack pack{
-      {{"UI/Prefab/Heroes.prefab.json", kHeroes}, {"UI/Prefab/Shop.prefab.json", kShop}}};
+  test::TestPack pack{{{"UI/Prefab/Heroes.prefab.json", kHeroes},
+                       {"UI/Prefab/Shop.prefab.json", kShop},
+                       {"UI/Prefab/Team.prefab.json", kTeam}}};
   const Handle<Camera> camera = NewObject("Camera")->AddComponent<Camera>();
   Handle<TableViewController> list;
   Handle<GameObject> bar;
@@ -174,6 +212,49 @@ TEST_F(ListDrag, AShopStripFollowsASwipeAndTurnsAPageOnlyOnAModerateFling) {
     RunFor(2);
     EXPECT_NEAR(x(), swipe.page_x, 0.5) << swipe.seconds;
   }
+}
+
+TEST_F(ListDrag, AnItemDraggedOnAnotherChangesPlacesWithItAndTheListHearsOfIt) {
+  const Handle<GameObject> screen = VEXATools::AddChildByPath("Team", nullptr);
+  const auto team = screen->transform().Find("Clip/List")->GetComponent<TableViewController>();
+  team->SetDataSources(2, false);
+  std::vector<Handle<UIDragItem>> items;
+  for (const auto& cell : team->mCellList) {
+    items.push_back(cell->GetComponentInChildren<UIDragItem>());
+    items.back()->GetComponent<BoxCollider>()->set_isTrigger(true);
+    items.back()->index->set_text(std::to_string(items.size()));
+  }
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[1]->listIndex, 1);
+  EXPECT_EQ(items[1]->parentTableController, team);
+  const Vector3 first_place = team->mCellList[0]->transform().get_localPosition();
+  RunFrames();
+
+  Finger(TouchPhase::Began, 0, 200);
+  Finger(TouchPhase::Moved, 0, 170);
+  Finger(TouchPhase::Moved, 0, 140);
+  RunFrames();
+  EXPECT_EQ(items[0]->colliderDragItem, items[1]);
+  EXPECT_THAT(team->mCellList[1]->transform().get_localPosition(), test::IsNear(first_place))
+      << "the other row takes the held row's place";
+  EXPECT_EQ(items[0]->index->get_text(), "2");
+  EXPECT_EQ(items[1]->index->get_text(), "1");
+  EXPECT_EQ(items[1]->itemBg->get_spriteName(), "lit");
+  EXPECT_EQ(items[0]->itemBg->get_depth(), 9) << "a held item draws above the rest";
+  Finger(TouchPhase::Ended, 0, 140);
+  EXPECT_EQ(TakeCalls(), "drop 2 2 1 2");
+  EXPECT_EQ(items[0]->itemBg->get_spriteName(), "");
+  EXPECT_EQ(items[0]->itemBg->get_depth(), 6);
+
+  // One that may not change places, let go on nothing, reports so.
+  items[0]->isChangeItem = false;
+  items[1]->get_transform()->set_localPosition({0, -300, 0});
+  RunFrames();
+  EXPECT_FALSE(items[0]->isItemTrigger);
+  Finger(TouchPhase::Began, 0, 140);
+  Finger(TouchPhase::Moved, 0, 180);
+  Finger(TouchPhase::Ended, 0, 180);
+  EXPECT_EQ(TakeCalls(), "drop 0 0 0 0");
 }
 
 }  // namespace
