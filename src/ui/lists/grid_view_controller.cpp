@@ -9,6 +9,7 @@
 #include "script-host/behaviours/lua_behaviour.h"
 #include "ui/common/vexa_tools.h"
 #include "ui/motion/springs.h"
+#include "ui/paging/ui_drag_page.h"
 
 namespace client {
 
@@ -46,6 +47,12 @@ void GridViewController::SetDataSource(int rows) {
     cell->transform().set_localPosition(
         Horizontal() ? Vector3(m_GridSize * step + m_StartPosX, m_StartPosY, 0)
                      : Vector3(m_StartPosX, m_StartPosY - m_GridHeightSize * step, 0));
+    if (Pages()) {
+      const Handle<UIDragPage> drag = cell->GetOrAddComponent<UIDragPage>();
+      drag->m_Target = get_transform();
+      drag->set_DragDirection(Horizontal() ? UIDragPage::DragDirection::Horizontal
+                                           : UIDragPage::DragDirection::Vertical);
+    }
     if (const auto spring = cell->GetComponent<SpringPosition>()) spring->set_enabled(false);
     Fill(i, i);
   }

@@ -14,6 +14,8 @@
 #include "ui/layout/ui_line_flow_layout.h"
 #include "ui/lists/skin_cell_controller.h"
 #include "ui/motion/springs.h"
+#include "ui/paging/ui_drag_item.h"
+#include "ui/paging/ui_drag_object.h"
 #include "ui/panels/ui_panel.h"
 #include "ui/tweens/color_tweens.h"
 #include "ui/tweens/transform_tweens.h"
@@ -27,6 +29,7 @@ namespace {
 constexpr float kDesignAspect = 1.7777778f;
 constexpr int kColumn = 1, kRow = 0;  // Flow layout styles.
 constexpr int kCellsWhileTheFirstIsMade = 2;
+constexpr float kSnappingMomentum = 2;
 constexpr float kComeInFromX = 720, kComeInToX = 50;
 constexpr float kComeInSeconds = 0.15f, kComeInStagger = 0.05f;
 constexpr float kHideSeconds = 0.001f, kHiddenWait = 0.0011f;
@@ -74,6 +77,8 @@ void TableViewController::ResetCells() {
     mCellRecyclePool.push_back(cell);
   }
   mCellList.clear();
+  mCellDragList.clear();
+  cellsDraggable_ = false;
   LineFlowLayout = get_gameObject()->GetOrAddComponent<UILineFlowLayout>();
   LineFlowLayout->set_Style(Vertical() ? kColumn : kRow);
   LineFlowLayout->set_childrens({});
@@ -120,6 +125,7 @@ void TableViewController::SetDataSources(int count, bool isStatic) {
         mSpace =
             mCellList.size() < 2 ? 0 : std::abs(mCellList[1]->transform().get_localPosition().y);
       } else {
+        PrepareDragCells();
         SetButtons(0);
       }
     } else if (PreBtn && NextBtn) {
@@ -162,12 +168,52 @@ Handle<GameObject> TableViewController::SetUpCell(int slot) {
   CallLua(slot);
   mCellList.push_back(cell);
   LineFlowLayout->AddChild(cell, false, SkinEffect);
+  const Handle<TableViewController> self(this);
+  for (const Handle<UIDragItem>& item : cell->GetComponentsInChildren<UIDragItem>(true)) {
+    item->listIndex = slot;
+    item->parentTableController = self;
+  }
   return cell;
+}
+
+Vector3 TableViewController::DragScale() const {
+  return Vertical() ? Vector3(0, DragSpeed, 0) : Vector3(DragSpeed, 0, 0);
+}
+
+void TableViewController::PrepareDragCells() {
+  cellsDraggable_ = true;
+  const Handle<Transform> handle = SrollBtn ? SrollBtn->get_transform() : nullptr;
+  for (const Handle<GameObject>& cell : mCellList) {
+    bool has_handle_drag = false;
+    for (const Handle<UIDragObject>& drag : cell->GetComponentsInChildren<UIDragObject>(true)) {
+      // Cells are recycled: the handle's drag made at an earlier fill keeps its handle.
+      if (handle && drag->target == handle) {
+        has_handle_drag = true;
+        continue;
+      }
+      drag->target = mDragTargetTrans;
+      drag->scale = DragScale();
+    }
+    if (handle && !has_handle_drag) {
+      const Handle<UIDragObject> drag = cell->AddComponent<UIDragObject>();
+      drag->target = handle;
+      drag->scale = {0, -DragSpeed, 0};
+      drag->restrictWithinPanel = true;
+    }
+  }
 }
 
 void TableViewController::PrepareSnappingCells() {
   for (const Handle<GameObject>& cell : mCellList) {
+    Handle<UIDragObject> drag = cell->GetComponent<UIDragObject>();
+    if (!drag) {
+      drag = cell->AddComponent<UIDragObject>();
+      drag->momentumAmount = kSnappingMomentum;
+    }
+    drag->target = mDragTargetTrans;
+    drag->scale = DragScale();
     cell->GetOrAddComponent<SkinCellController>()->Scale = SkinMinScale;
+    mCellDragList.push_back(drag);
   }
 }
 
@@ -202,6 +248,13 @@ void TableViewController::Refresh() {
 }
 
 void TableViewController::Snap() {
+  for (const Handle<UIDragObject>& drag : mCellDragList) {
+    if (!drag || !drag->get_pressed()) continue;
+    // The finger holds the list; the snap starts when it lets go.
+    mDragged = mCalculate = true;
+    mCount = MAXCOUNT;
+    return;
+  }
   if (mCalculate) {
     mCalculate = false;
     const float y = mDragTargetTrans->get_localPosition().y;
@@ -284,7 +337,18 @@ void TableViewController::SetButtons(int offset) {
 }
 
 void TableViewController::LateUpdate() {
+  if (isCellHeighChange && !cellsDraggable_) WatchCellHeights();
   if (IsArc) PlaceOnArc();
+}
+
+void TableViewController::WatchCellHeights() {
+  float sum = 0;
+  for (const Handle<GameObject>& cell : mCellList) {
+    Transform& at = cell->transform();
+    sum += VEXAMath::CalculateRelativeWidgetBounds(at, at, false, true).get_size().y +
+           static_cast<float>(m_CellScpace);
+    if (sum >= mClipRange.w) return PrepareDragCells();
+  }
 }
 
 void TableViewController::PlaceOnArc() {
@@ -297,6 +361,12 @@ void TableViewController::PlaceOnArc() {
     at.x = CircleCenter.x + std::sqrt(room);
     transform.set_position(at);
   }
+}
+
+void TableViewController::OnDragMsgItemEvent(int kind, int same, int from, int to) {
+  if (!Controller) return;
+  LuaRef::Global(Controller->ScriptName)
+      .CallStatic("OnDragMsgItemEvent", Controller->Object_ref(), kind, same, from, to);
 }
 
 void TableViewController::ClearLuaRef() {

@@ -13,6 +13,7 @@ namespace client {
 
 class LuaBehaviour;
 class SpringPosition;
+class UIDragObject;
 class UILineFlowLayout;
 class UIPanel;
 
@@ -73,6 +74,7 @@ class TableViewController : public OrvanEngine::ScriptComponent {
   SK_TRANSIENT int moveBottomCount = 0;  ///< The row that the first cell shows.
   SK_TRANSIENT bool mBtnVisible = false;
   SK_TRANSIENT std::vector<Handle<OrvanEngine::GameObject>> mCellList;
+  SK_TRANSIENT std::vector<Handle<UIDragObject>> mCellDragList;  ///< Snapping mode's drags.
   SK_TRANSIENT Handle<UILineFlowLayout> LineFlowLayout;
   SK_TRANSIENT float mSpace = 0;
   SK_TRANSIENT int mTimes = 0;
@@ -112,12 +114,14 @@ class TableViewController : public OrvanEngine::ScriptComponent {
   float PanelCenterY() const;
   float PanelWidth() const;
   float PanelHeight() const;
-  /// Stops a spring on its own object.
+  /// Stops every drag under the clip panel, and a spring on its own object.
   void StopScroll();
   /// Snapping mode: jumps, or snaps over MAXCOUNT frames, to a cell.
   void ClickResetPosition(int index, bool resetNow, bool isDragEndClick);
   void SetShouldShowTween(bool flag) { shouldShowTween = flag; }
   Handle<SpringPosition> GetMySpringPosition();
+  /// Passes on what a drag item reports at its release to `OnDragMsgItemEvent` of the script.
+  void OnDragMsgItemEvent(int kind, int same, int from, int to);
   void ClearLuaRef();
 
  protected:
@@ -137,6 +141,11 @@ class TableViewController : public OrvanEngine::ScriptComponent {
   void ResetCells();
   Handle<OrvanEngine::GameObject> SetUpCell(int slot);
   void PrepareSnappingCells();
+  /// Lets a finger on any cell drag the list, and the scroll-bar handle the other way.
+  void PrepareDragCells();
+  /// Cells of their own heights drag once they fill the clip.
+  void WatchCellHeights();
+  OrvanEngine::Vector3 DragScale() const;
   void CallLua(int row);
   void RefreshRows(int from, int to);
   void Refresh();
@@ -157,6 +166,7 @@ class TableViewController : public OrvanEngine::ScriptComponent {
   LuaRef cells_ref;
   LuaRef set_cell_func_ref;
   bool initialised_ = false;
+  bool cellsDraggable_ = false;
 };
 
 }  // namespace client

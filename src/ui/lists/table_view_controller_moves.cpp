@@ -9,6 +9,7 @@
 #include "ui/layout/ui_line_flow_layout.h"
 #include "ui/lists/table_view_controller.h"
 #include "ui/motion/springs.h"
+#include "ui/paging/ui_drag_object.h"
 #include "ui/panels/ui_panel.h"
 #include "ui/tweens/transform_tweens.h"
 
@@ -106,6 +107,12 @@ float TableViewController::PanelWidth() const { return ClipPanel->get_clipRange(
 float TableViewController::PanelHeight() const { return ClipPanel->get_clipRange().w; }
 
 void TableViewController::StopScroll() {
+  if (ClipPanel) {
+    for (const Handle<UIDragObject>& drag :
+         ClipPanel->GetComponentsInChildren<UIDragObject>(true)) {
+      drag->StopScroll();
+    }
+  }
   if (const Handle<SpringPosition> spring = GetComponent<SpringPosition>()) Destroy(spring);
 }
 

@@ -9,6 +9,7 @@
 #include "script-host/vm/lua_instance.h"
 #include "ui/common/vexa_tools.h"
 #include "ui/motion/springs.h"
+#include "ui/paging/ui_drag_object.h"
 #include "ui/panels/ui_panel.h"
 #include "ui/tweens/color_tweens.h"
 #include "ui/tweens/transform_tweens.h"
@@ -48,7 +49,9 @@ void TableViewDynamicHeightController::SetDataSourceHight(float height) {
 }
 
 float TableViewDynamicHeightController::TotalHeight(int end) const {
-  return static_cast<float>(tops_[std::clamp(end, 0, dataCount)]);
+  // A script may have written `dataCount`: the heights alone say how many rows there are.
+  const int rows = std::min(dataCount, static_cast<int>(tops_.size()) - 1);
+  return static_cast<float>(tops_[std::clamp(end, 0, std::max(rows, 0))]);
 }
 
 float TableViewDynamicHeightController::TotalHeight2(int end) const {
@@ -198,7 +201,10 @@ void TableViewDynamicHeightController::AddDataSource(float cellHeight) {
   if (dataCount == 0) BeginFill();
   if (const auto spring = dragTarget->GetComponent<SpringPosition>()) spring->set_enabled(false);
   ReviseDragTargetPos(dataCount);
-  if (IsRoll()) Refresh(false);
+  if (IsRoll()) {
+    Refresh(false);
+    InitDragCells();
+  }
 
   first_made_ = -1;
   rowHeights.push_back(cellHeight);
@@ -319,6 +325,19 @@ void TableViewDynamicHeightController::RemoveCell(std::size_t index) {
 
 void TableViewDynamicHeightController::CallLua(int cellIndex, int row) {
   set_cell_func_ref.Call(controller->Object_ref(), cellIndex, row);
+}
+
+void TableViewDynamicHeightController::InitDragCells() {
+  for (const Handle<GameObject>& cell : cellList) {
+    Handle<UIDragObject> drag = cell->GetComponent<UIDragObject>();
+    if (!drag) {
+      drag = cell->AddComponent<UIDragObject>();
+      drag->backTop = true;
+      drag->restrictWithinPanel = true;
+      drag->momentumAmount = static_cast<float>(momentumAmount);
+    }
+    drag->target = dragTargetTrans;
+  }
 }
 
 }  // namespace client

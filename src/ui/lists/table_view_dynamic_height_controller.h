@@ -78,6 +78,9 @@ class TableViewDynamicHeightController : public OrvanEngine::ScriptComponent {
   void ReviseDragTargetPosCommon(int num);
   /// The rows that meet the clip at that offset of the drag target from its rest.
   Range CalculateVisibleRowRange(float offset, bool isOverBottom) const;
+  /// Lets a finger on any cell drag the list, which keeps to the clip and, where it is short,
+  /// to the clip's top.
+  void InitDragCells();
 
  protected:
   void Awake() override { Init(); }

@@ -4,6 +4,7 @@
 #include "support/script/scripted_scene.h"
 #include "ui/common/vexa_tools.h"
 #include "ui/lists/table_view_dynamic_height_controller.h"
+#include "ui/paging/ui_drag_object.h"
 #include "ui/tweens/color_tweens.h"
 
 namespace client {
@@ -118,6 +119,22 @@ TEST_F(DynamicHeightList, AppendingKeepsTheEndInViewAndStaggersOnlyTheNewRows) {
   const auto fade = list->cellList.back()->GetComponent<TweenColorAlpha>();
   ASSERT_TRUE(fade);
   EXPECT_LT(fade->delayTime, 0.2f) << "a new row does not wait for the rows before it";
+}
+
+TEST_F(DynamicHeightList, CellsDragTheListOnceTheLinesOverflowTheClip) {
+  list->momentumAmount = 12;
+  for (int row = 0; row < 4; ++row) list->AddDataSource(100);
+  EXPECT_FALSE(list->cellList[0]->GetComponent<UIDragObject>())
+      << "the lines had filled it exactly before the fourth came";
+  list->AddDataSource(100);
+  const auto drag = list->cellList[0]->GetComponent<UIDragObject>();
+  ASSERT_TRUE(drag);
+  EXPECT_EQ(drag->target, list->get_transform());
+  EXPECT_TRUE(drag->backTop && drag->restrictWithinPanel);
+  EXPECT_FLOAT_EQ(drag->momentumAmount, 12);
+  list->InitDragCells();
+  EXPECT_EQ(list->cellList[0]->GetComponents<UIDragObject>().size(), 1u);
+  TakeCalls();
 }
 
 TEST_F(DynamicHeightList, RemovingAShownRowRefillsTheRowsAfterIt) {
