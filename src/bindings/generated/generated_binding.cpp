@@ -12,20 +12,13 @@ namespace {
 
 /// Public methods that only the reflection binding publishes, each after the class that has it.
 constexpr std::pair<std::string_view, std::string_view> kWithoutGeneratedFunction[] = {
-    {"AudioManager", "get_SceneAudio_volume"},
-    {"AudioManager", "set_SceneAudio_volume"},
-    {"AvatarControl", "SetCommonSubeffect"},
-    {"EffectController", "SetCommonSubeffect"},
-    {"GameClient", "SaveRoomBattle"},
-    {"GameClient", "ScreenShot"},
-    {"GlobalUpdate", "AddLoadBundleNode"},
-    {"LittleMapDrag", "get_m_BigMapSize"},
-    {"LittleMapDrag", "set_m_BigMapSize"},
-    {"PluginTool", "IsHavePhonePermission"},
-    {"PluginTool", "RequestPhonePermission"},
-    {"QVMoviePlayer", "PlayMovieFromRes"},
-    {"QVMoviePlayer", "SaveResToFsAsync"},
-    {"UIWidget", "get_visibleSize"},
+    {"AudioManager", "get_SceneAudio_volume"}, {"AudioManager", "set_SceneAudio_volume"},
+    {"AvatarControl", "SetCommonSubeffect"},   {"EffectController", "SetCommonSubeffect"},
+    {"GameClient", "SaveRoomBattle"},          {"GameClient", "ScreenShot"},
+    {"GlobalUpdate", "AddLoadBundleNode"},     {"LittleMapDrag", "get_m_BigMapSize"},
+    {"LittleMapDrag", "set_m_BigMapSize"},     {"PluginTool", "IsHavePhonePermission"},
+    {"PluginTool", "RequestPhonePermission"},  {"QVMoviePlayer", "PlayMovieFromRes"},
+    {"QVMoviePlayer", "SaveResToFsAsync"},     {"UIWidget", "get_visibleSize"},
 };
 
 bool HasGeneratedFunction(const base::TypeInfo& type, const base::MethodInfo& method) {
