@@ -21,7 +21,7 @@ function Lobby:Start()
   local about = Describe(Heroes[KNIGHT])
   self.Name:set_text(Session.name)
   self.About:set_text(about)
-  self.News:SetText("{1small} " .. require "News")
+  self.News:SetText("{1small} " .. require "News" .. " {2Settings,settings}")
   self.shown, self.first = {}, 1
   self.HeroList:SetDataSources(HERO_COUNT, false)
   self:ShowHeroLive()
@@ -39,6 +39,11 @@ function Lobby:ShowHeroLive()
 end
 
 function Lobby:Settings_OnClick() Screens.Add("Settings") end
+
+-- The news line's link.
+function Lobby:OnHyperStringClick(key)
+  if key == "settings" then Screens.Add("Settings") end
+end
 
 function Lobby:Fight_OnClick()
   RtMgr.get_Instance():Clear()
