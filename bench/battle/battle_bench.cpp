@@ -1,3 +1,5 @@
+#include <string>
+
 #include "base/error.h"
 #include "battle/fog/render_map_control.h"
 #include "battle/followers/follow_control.h"
@@ -10,6 +12,7 @@
 #include "platform/engine/input/input.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/screen.h"
+#include "platform/engine/render/texture_2d.h"
 #include "platform/engine/scene/clock.h"
 #include "platform/engine/scene/frame_loop.h"
 #include "platform/engine/scene/game_object.h"
@@ -47,8 +50,16 @@ double UpdateMapSecondsPerCell(int width, int height) {
   return seconds / (4.0 * width * height);
 }
 
+/// What the grid's clouds load: their shader comes with the content, their texture and effect here.
+test::Sources CloudSources() {
+  const base::Bytes png = Texture2D::New(1, 1)->EncodeToPNG();
+  return {
+      {std::string(RenderMapControl::kCloudTexture) + ".png", std::string(png.begin(), png.end())},
+      {std::string(RenderMapControl::kCloudEffect) + ".prefab.json", R"({"name": "Cloud"})"}};
+}
+
 SK_BENCHMARK(FogGrid) {
-  const test::TestPack pack;
+  const test::TestPack pack(CloudSources(), test::Content::kWith);
   bench::ReportCostRatio(
       "battle: UpdateMap per cell, 1024 x 512 / 512 x 256", 1.2,
       [] { return UpdateMapSecondsPerCell(1024, 512); },
