@@ -1,5 +1,7 @@
 #include "battle/effects/npc_rebound.h"
 
+#include <algorithm>
+
 #include "avatars/avatar/avatar_control.h"
 #include "base/error.h"
 #include "platform/engine/render/camera.h"
@@ -10,6 +12,8 @@ namespace client {
 using namespace OrvanEngine;
 
 namespace {
+
+constexpr int kMaxBorderPoints = 1024;  // Bounces of one path, at most, whatever a script asks.
 
 constexpr float kLeaveMargin = 5;
 constexpr Vector3 kFromTheCentre{-1, 1, 0};
@@ -43,7 +47,7 @@ Vector3 NPCRebound::GetBorderPoint(Vector3 borderLB, Vector3 borderRT, Vector3 s
 
 std::vector<Vector3> NPCRebound::GetBorderPaths(Vector3 borderLB, Vector3 borderRT,
                                                 Vector3 shootPoint, Vector3 direction, int count) {
-  count = std::max(count, 1);
+  count = std::clamp(count, 1, kMaxBorderPoints);
   std::vector<Vector3> points;
   points.reserve(count);
   for (int k = 0; k < count - 1; ++k) {

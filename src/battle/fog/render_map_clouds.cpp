@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/number.h"
 #include "battle/camera/camera_control.h"
 #include "battle/fog/render_map_control.h"
 #include "platform/engine/math/random.h"
@@ -32,11 +33,12 @@ constexpr int kCloudColumnsBefore = 12, kCloudColumnsAfter = 12;  // Cells about
 constexpr int kCloudRowsBefore = 7, kCloudRowsAfter = 7;
 
 /// Steps of 1 toward the next multiple of `step`, down or up.
-int AlignDown(int value, int step) {
+// In 64 bits, so that corners near the ends of an int's range still align.
+std::int64_t AlignDown(std::int64_t value, int step) {
   while (value % step != 0) --value;
   return value;
 }
-int AlignUp(int value, int step) {
+std::int64_t AlignUp(std::int64_t value, int step) {
   while (value % step != 0) ++value;
   return value;
 }
@@ -87,7 +89,7 @@ void RenderMapControl::ReBuildVertices(Vector2 leftBottom, Vector2 rightTop, boo
   const int s = spaceSize_;
   const auto world = [this](Vector2 cell) {
     const Vector2 at = CellToWorld({std::trunc(cell.x), std::trunc(cell.y)});
-    return std::pair(static_cast<int>(at.x), static_cast<int>(at.y));
+    return std::pair<std::int64_t, std::int64_t>(base::Truncate(at.x), base::Truncate(at.y));
   };
   auto [left, bottom] = world(leftBottom);
   auto [right, top] = world(rightTop);
@@ -189,7 +191,7 @@ void RenderMapControl::RenderUpdate() {
     const Vector3 at = info.obj ? info.obj->get_transform()->get_position() : camera;
     const Vector2 off(at.x - camera.x, at.y - camera.y);
     const bool unseen =
-        GetRColor(static_cast<int>(info.cellPos.x), static_cast<int>(info.cellPos.y)) == 0;
+        GetRColor(base::Truncate(info.cellPos.x), base::Truncate(info.cellPos.y)) == 0;
     if (now > info.endTime || unseen || off.get_sqrMagnitude() > kCloudReachSquared) {
       mNeedRecyle.push_back(info);
     }
@@ -198,7 +200,7 @@ void RenderMapControl::RenderUpdate() {
   mNeedRecyle.clear();
 
   const Vector2 cell = WorldToCell(camera);
-  const int cx = static_cast<int>(cell.x), cy = static_cast<int>(cell.y);
+  const int cx = base::Truncate(cell.x), cy = base::Truncate(cell.y);
   const int x = Random::Range(cx - kCloudColumnsBefore, cx + kCloudColumnsAfter);
   const int y = Random::Range(cy - kCloudRowsBefore, cy + kCloudRowsAfter);
   if (GetRColor(x, y) != 0) TryGetParticle({static_cast<float>(x), static_cast<float>(y)});

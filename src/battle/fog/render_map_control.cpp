@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
+#include "base/number.h"
 #include "platform/engine/render/shader.h"
 #include "platform/engine/render/texture_2d.h"
 #include "platform/engine/scene/object.h"
@@ -102,8 +104,8 @@ void RenderMapControl::EachCellInSphere(Vector2 pos, float radius, Write write) 
   const Vector2 low = WorldToCell(pos - Vector2(radius, radius));
   const Vector2 high = WorldToCell(pos + Vector2(radius, radius));
   // Only cells that exist are visited, so a huge circle costs no more than the grid.
-  const int x0 = std::max(static_cast<int>(low.x), 0);
-  const int y0 = std::max(static_cast<int>(low.y), 0);
+  const int x0 = std::max(base::Truncate(low.x), 0);
+  const int y0 = std::max(base::Truncate(low.y), 0);
   const float x1 = std::min(high.x, static_cast<float>(width_));
   const float y1 = std::min(high.y, static_cast<float>(height_));
   const float reach = radius * radius;
@@ -126,8 +128,11 @@ void RenderMapControl::SetRenderSphere(Vector2 pos, float radius, int value) {
 template <class Write>
 void RenderMapControl::EachCellInRect(int x, int y, int width, int height, Write write) {
   const int x0 = std::max(x, 0), y0 = std::max(y, 0);
-  const int x1 = std::min(x + std::max(width, 0), width_);
-  const int y1 = std::min(y + std::max(height, 0), height_);
+  // In 64 bits: the corner and size come from scripts.
+  const int x1 =
+      static_cast<int>(std::min<std::int64_t>(std::int64_t{x} + std::max(width, 0), width_));
+  const int y1 =
+      static_cast<int>(std::min<std::int64_t>(std::int64_t{y} + std::max(height, 0), height_));
   for (int i = x0; i < x1; ++i) {
     for (int j = y0; j < y1; ++j) write(i, j);
   }
@@ -144,11 +149,12 @@ void RenderMapControl::SetRenderRect(int x, int y, int width, int height, int va
 void RenderMapControl::RenderRectByRealPos(Vector2 leftBottom, Vector2 realSize, int value) {
   const Vector2 low = WorldToCell(leftBottom);
   const Vector2 high = WorldToCell(leftBottom + realSize);
-  const int i0 = static_cast<int>(low.x), j0 = static_cast<int>(low.y);
-  int w = static_cast<int>(high.x - low.x), h = static_cast<int>(high.y - low.y);
-  if (i0 + w > width_) w = width_ - i0;
-  if (j0 + h > height_) h = height_ - j0;
-  RenderRect(i0, j0, w, h, value);
+  const int i0 = base::Truncate(low.x), j0 = base::Truncate(low.y);
+  std::int64_t w = base::Truncate(high.x - low.x), h = base::Truncate(high.y - low.y);
+  if (i0 + w > width_) w = std::int64_t{width_} - i0;
+  if (j0 + h > height_) h = std::int64_t{height_} - j0;
+  RenderRect(i0, j0, base::Truncate(static_cast<double>(w)), base::Truncate(static_cast<double>(h)),
+             value);
 }
 
 void RenderMapControl::ClearRender() {

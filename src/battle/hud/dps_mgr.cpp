@@ -1,10 +1,13 @@
 #include "battle/hud/dps_mgr.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numbers>
 
 #include <fmt/format.h>
 
+#include "base/number.h"
 #include "battle/hud/dps_line_behaviour.h"
 #include "platform/engine/physics/collider.h"
 #include "platform/engine/scene/game_object.h"
@@ -78,12 +81,12 @@ double DpsMgr::GetLineCount(int index, int maxIndex) const {
 
 std::string DpsMgr::SetNewCountString(double yCount, double yNextCount) {
   if (yNextCount < kMillionStep && yCount >= kMillionStep) {
-    ++multCount;
-    return fmt::format("{}{}{}", kMillionsABlock * multCount, kMillionsMark,
+    if (multCount < std::numeric_limits<int>::max()) ++multCount;
+    return fmt::format("{}{}{}", std::int64_t{kMillionsABlock} * multCount, kMillionsMark,
                        yCount - multCount * kMillionStep);
   }
   if (multCount < 1) return fmt::format("{}", yCount);
-  return fmt::format("{}{}{}", kMillionsABlock * multCount, kMillionsMark, yCount);
+  return fmt::format("{}{}{}", std::int64_t{kMillionsABlock} * multCount, kMillionsMark, yCount);
 }
 
 std::string DpsMgr::GetNewLineCount(double yCount) {
@@ -116,7 +119,7 @@ void DpsMgr::AddCurveLine(int type, const std::string& prefabPath, int maxCount,
   float z = -1;
   for (int i = 1; i < maxCount; ++i, --z) {
     const double angle = GetLineAngleZ(i, xRatio, maxCount, yRatio);
-    const int width = static_cast<int>(GetLineWidth(i, xRatio, maxCount, yRatio));
+    const int width = base::Truncate(GetLineWidth(i, xRatio, maxCount, yRatio));
     const double f = GetLinePosY(i, maxCount);
     const double g = GetLinePosY(i + 1, maxCount);
     const double yCount = GetLineCount(i, maxCount);
@@ -125,7 +128,7 @@ void DpsMgr::AddCurveLine(int type, const std::string& prefabPath, int maxCount,
         MakeUnder(prefabObj, *parent, {XOf(i, xRatio), static_cast<float>(f / yRatio), z});
     if (!segment) return;  // No template: nothing to show.
     segment->get_transform()->set_localRotation(
-        Quaternion::Euler(0, 0, static_cast<float>(static_cast<int>(angle))));
+        Quaternion::Euler(0, 0, static_cast<float>(base::Truncate(angle))));
     if (f == 0 && g != 0) ++round;
     segment->set_name(SegmentName(type, round, yCount, yNextCount));
 

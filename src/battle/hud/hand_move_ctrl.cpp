@@ -1,5 +1,7 @@
 #include "battle/hud/hand_move_ctrl.h"
 
+#include <cstdint>
+
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/scene/time.h"
 #include "ui/tweens/transform_tweens.h"
@@ -20,7 +22,7 @@ constexpr float kType3RowStep = -90;
 using namespace OrvanEngine;
 
 Vector3 HandMoveCtrl::CellPosition(int index, int moveType) const {
-  const int a = index - 1;
+  const std::int64_t a = std::int64_t{index} - 1;  // The index may be any a script sets.
   switch (moveType) {
     case 3:
       return {static_cast<float>(a % kWideRow) * kColumnStep - 207,

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "base/number.h"
 #include "resources/log/qv_debug.h"
 #include "script-host/behaviours/lua_behaviour.h"
 #include "ui/common/vexa_tools.h"
@@ -89,7 +90,7 @@ Vector3 GridViewController::GetGirdPos(int page) const {
 void GridViewController::SetRanges() {
   if (Horizontal()) {
     m_LeftRange = GetGirdPos(0);
-    m_RightRange = GetGirdPos(dataCount - ShowGridCount);
+    m_RightRange = GetGirdPos(base::Truncate(static_cast<double>(dataCount) - ShowGridCount));
   } else {
     m_BottomRange = GetGirdPos(0);
     m_TopRange = GetGirdPos(dataCount - ShowGridCount);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/number.h"
 #include "platform/engine/math/bounds.h"
 #include "platform/engine/render/screen.h"
 #include "resources/log/qv_debug.h"
@@ -65,7 +66,7 @@ float TableViewController::MeasureExtent(Transform& cell, bool includeInActive) 
 int TableViewController::get_MaxVisualCellCount() {
   if (mMaxVisualCellCount < 0 && CellPrefab) {
     const float extent = MeasureExtent(*CellPrefab->get_transform(), true);
-    mMaxVisualCellCount = extent > 0 ? static_cast<int>(std::ceil(ClipExtent() / extent)) + 1 : 1;
+    mMaxVisualCellCount = extent > 0 ? base::Truncate(std::ceil(ClipExtent() / extent)) + 1 : 1;
   }
   return mMaxVisualCellCount;
 }
@@ -108,8 +109,7 @@ void TableViewController::SetDataSources(int count, bool isStatic) {
     if (mCellHeight <= 0) mCellHeight = MeasureExtent(*first->get_transform(), false);
     mClipRangeHeight = ClipExtent();
 
-    int cells =
-        mCellHeight > 0 ? static_cast<int>(std::ceil(mClipRangeHeight / mCellHeight)) + 1 : 1;
+    int cells = mCellHeight > 0 ? base::Truncate(std::ceil(mClipRangeHeight / mCellHeight)) + 1 : 1;
     mBtnVisible = true;
     if (count < cells || isStatic) {
       mBtnVisible = !(count < cells && mClipRangeHeight >= mCellHeight * count);
@@ -242,7 +242,7 @@ void TableViewController::Refresh() {
   mCachePos = mDragTargetTrans->get_localPosition();
   if (mCellHeight <= 0) return;
   const float d = Vertical() ? mCachePos.y - mOrgPos.y : mOrgPos.x - mCachePos.x;
-  const int offset = static_cast<int>(std::abs(d) / mCellHeight);
+  const int offset = base::Truncate(std::abs(d) / mCellHeight);
   if (d >= 0 && !AllRowsHaveCells()) InsertBottom(offset);
   SetButtons(offset);
 }
@@ -260,7 +260,7 @@ void TableViewController::Snap() {
     const float y = mDragTargetTrans->get_localPosition().y;
     mTimes = mSpace == 0 || y <= 0
                  ? 0
-                 : std::min(static_cast<int>(y / mSpace + 0.5f), mVisualCellCount - 1);
+                 : std::min(base::Truncate(y / mSpace + 0.5f), mVisualCellCount - 1);
     if (mClickToIndex >= 0) mTimes = std::exchange(mClickToIndex, -1);
     LuaRef::Global(Controller->ScriptName)
         .CallStatic("DragEndClick", Controller->Object_ref(), mTimes);

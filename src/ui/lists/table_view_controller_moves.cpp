@@ -1,9 +1,12 @@
 // Where the drag target goes, and what changes of the row count do to the cells.
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include <fmt/format.h>
 
+#include "base/number.h"
 #include "platform/engine/math/vector3.h"
 #include "resources/log/qv_debug.h"
 #include "ui/layout/ui_line_flow_layout.h"
@@ -56,10 +59,11 @@ void TableViewController::SpringTo(Vector3 position) {
 
 void TableViewController::MoveDragObjToTagetCount(int count) {
   if (count > mDataCount) return;
-  const float along = mCellHeight * static_cast<float>(count - 1);
+  const float along = mCellHeight * (static_cast<float>(count) - 1);
   if (!Vertical()) {
-    if (mDataCount < mVisualCellCount && get_MaxVisualCellCount() != mDataCount + 1) return;
-    if (mDataCount - mVisualCellCount + 1 < count - 1) {
+    const std::int64_t data = mDataCount, visual = mVisualCellCount;  // Script-set counts.
+    if (data < visual && get_MaxVisualCellCount() != data + 1) return;
+    if (data - visual + 1 < std::int64_t{count} - 1) {
       MoveDragObjToEnd();
     } else {
       MoveTo(mOrgPos - Vector3(along, 0, 0));
@@ -76,8 +80,8 @@ void TableViewController::MoveDragObjToTagetCount(int count) {
 }
 
 void TableViewController::MoveVisibleDragObjToTargetCount(int count) {
-  const int row = count - 1;
-  if (row >= moveBottomCount && row < moveBottomCount + mVisualCellCount) return;
+  const std::int64_t row = std::int64_t{count} - 1;  // Counts come from scripts.
+  if (row >= moveBottomCount && row < std::int64_t{moveBottomCount} + mVisualCellCount) return;
   MoveDragObjToTagetCount(count);
 }
 
@@ -156,18 +160,21 @@ void TableViewController::ChangeDataSources(int count) {
 }
 
 void TableViewController::AddData(int index) {
-  if (index > mDataCount + 1) {
+  if (index > std::int64_t{mDataCount} + 1 || mDataCount == std::numeric_limits<int>::max()) {
     QVDebug::LogError("Add Data index " + std::to_string(index) + " out of range[0," +
                       std::to_string(mDataCount) + "+ 1]!");
     return;
   }
   ++mDataCount;
   if (get_MaxVisualCellCount() < mDataCount) {
-    if (index >= moveBottomCount) RefreshRows(index, moveBottomCount + mVisualCellCount - 1);
-    if (moveBottomCount + mVisualCellCount < mDataCount - 2) return;
+    if (index >= moveBottomCount)
+      RefreshRows(index,
+                  base::Truncate(static_cast<double>(moveBottomCount) + mVisualCellCount - 1));
+    if (std::int64_t{moveBottomCount} + mVisualCellCount < std::int64_t{mDataCount} - 2) return;
   } else {
     SetDataSources(mDataCount, false);
-    if (mDataCount != mMaxVisualCellCount && mDataCount != mMaxVisualCellCount - 1) return;
+    if (mDataCount != mMaxVisualCellCount && mDataCount != std::int64_t{mMaxVisualCellCount} - 1)
+      return;
   }
   const float drag_y = mDragTargetTrans->get_localPosition().y;
   if (drag_y != 0 && GetEndLocalPos().y / drag_y <= kNearTheEnd) TweenTo(GetEndLocalPos());

@@ -59,7 +59,7 @@ float TableViewDynamicHeightController::TotalHeight2(int end) const {
 }
 
 float TableViewDynamicHeightController::TotalLastHeight(int end) const {
-  return TotalHeight(dataCount) - TotalHeight(end - 1);
+  return TotalHeight(dataCount) - TotalHeight(std::max(end, 1) - 1);
 }
 
 bool TableViewDynamicHeightController::IsRoll() const {

@@ -34,8 +34,13 @@ class UIDragPageEx : public OrvanEngine::ScriptComponent {
   /// Stops hearing the controller's turns.
   void ClearListen();
 
-  float GetDestX(int page) const { return startPos - static_cast<float>(page * pageXLength); }
-  float GetDestY(int page) const { return static_cast<float>(page * pageYLength) - startPos; }
+  // In double: scripts may set any page and length.
+  float GetDestX(int page) const {
+    return startPos - static_cast<float>(static_cast<double>(page) * pageXLength);
+  }
+  float GetDestY(int page) const {
+    return static_cast<float>(static_cast<double>(page) * pageYLength) - startPos;
+  }
 
   void OnTurnToPage(int page);
   void OnImmediatelyTurnToPage(int page);

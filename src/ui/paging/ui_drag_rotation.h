@@ -16,7 +16,7 @@ class UIDragRotation : public IgnoreTimeScale {
   /// The sector from 1 to 12 of an angle in degrees: 1 within 15 degrees of 0, then on clockwise.
   static int GetIndexByRotationZ(float z);
   /// The angle of a sector.
-  static float GetStarRightRotation(int star) { return static_cast<float>(star - 1) * 30; }
+  static float GetStarRightRotation(int star) { return (static_cast<float>(star) - 1) * 30; }
 
  protected:
   void LateUpdate() override;

@@ -32,7 +32,9 @@ class UIDragXPage : public OrvanEngine::ScriptComponent {
 
   void SetPageInformation(Handle<OrvanEngine::Transform> root, int size, int count);
   void SetEdge();
-  float getDestX(int page) const { return startPageX - static_cast<float>(page * pageSize); }
+  float getDestX(int page) const {
+    return startPageX - static_cast<float>(static_cast<double>(page) * pageSize);
+  }
 
  protected:
   void Awake() override { SetEdge(); }
