@@ -54,7 +54,9 @@ class AvatarEffectsTest : public test::BattleTest {
 TEST_F(AvatarEffectsTest, TheScriptsPlayWithoutAResultOrWithOne) {
   EXPECT_EQ(vm.Show("hero:PlayEffect('Effects/Spark')"), "");
   EXPECT_EQ(Live(), 1);
-  EXPECT_EQ(Eval("hero:PlayEffectWithReturn('Effects/Spark', false)"), hero->effects()->live()[1]);
+  const Handle<EffectController> second = Eval("hero:PlayEffectWithReturn('Effects/Spark', false)");
+  ASSERT_EQ(Live(), 2);
+  EXPECT_EQ(second, hero->effects()->live()[1]);
   EXPECT_FALSE(Eval("hero:HitEffectOnBoneID('', nil, nil, 0)"));
 }
 
