@@ -8,6 +8,7 @@
 namespace sample {
 
 void WritePictures(const std::string& folder);
+void WriteBattlePictures(const std::string& folder);
 void WriteModels(const std::string& folder);
 void WriteSounds(const std::string& folder);
 

@@ -10,6 +10,7 @@ int main(int argc, char** argv) try {
   if (argc != 3) base::Fail("Usage: sample-art CONTENT UPDATE");
   const std::string content = std::string(argv[1]) + '/';
   sample::WritePictures(content);
+  sample::WriteBattlePictures(content);
   sample::WriteModels(content);
   sample::WriteSounds(content);
   sample::WriteBattleMusic(std::string(argv[2]) + '/');

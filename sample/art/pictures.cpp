@@ -36,7 +36,7 @@ base::Bytes RoundSquares(std::initializer_list<float> radii) {
 }  // namespace
 
 void WritePictures(const std::string& folder) {
-  base::WriteFileAtomically(folder + "UI/Shapes.png", RoundSquares({22, 12, 4}));
+  base::WriteFileAtomically(folder + "UI/Shapes.png", RoundSquares({22, 12, 4, 31}));
   base::WriteFileAtomically(folder + "Props/Disc.png", RoundSquares({31}));
 }
 

@@ -35,7 +35,8 @@ enum class Action : std::uint8_t {
   kMove,  ///< Along x and y, each -1, 0 or 1.
   kAttack,
   kLeave,
-  kJoin,  ///< Only the relay says this. x is a row of the table Heroes, and a name follows.
+  kJoin,   ///< Only the relay says this. x is a row of the table Heroes, and a name follows.
+  kThrow,  ///< Toward x and y, each -100 to 100: hundredths of a direction.
 };
 
 /// The frame that carries a message to a client.

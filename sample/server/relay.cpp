@@ -15,6 +15,7 @@ using client::VYN_NET_LIB::HandshakeReply;
 constexpr std::uint32_t kFrameTime = 100;
 constexpr std::uint32_t kLongestSilence = 60'000;
 constexpr HandshakeFlags kFlags;
+constexpr std::int8_t kThrowReach = 100;  // A throw's direction is in hundredths.
 
 bool IsConnectPacket(base::ByteView datagram) {
   return datagram.size() == sizeof kFlags.CONNECTFLAG &&
@@ -65,10 +66,11 @@ void Relay::Hear(Peer& peer, Message id, base::ByteReader body) {
   if (id != Message::kCommand || !peer.playing || peer.leaving) return;
 
   const auto action = body.Read<Action>();
-  const auto x = std::clamp<std::int8_t>(body.Read<std::int8_t>(), -1, 1);
-  const auto y = std::clamp<std::int8_t>(body.Read<std::int8_t>(), -1, 1);
+  const std::int8_t reach = action == Action::kThrow ? kThrowReach : 1;
+  const auto x = std::clamp<std::int8_t>(body.Read<std::int8_t>(), -reach, reach);
+  const auto y = std::clamp<std::int8_t>(body.Read<std::int8_t>(), -reach, reach);
   if (action == Action::kLeave) Leave(peer);
-  if (action == Action::kMove || action == Action::kAttack) {
+  if (action == Action::kMove || action == Action::kAttack || action == Action::kThrow) {
     battle_->Command(peer.unit, action, x, y);
   }
 }

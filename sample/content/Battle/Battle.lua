@@ -1,5 +1,7 @@
 -- The scene "Battle": it runs the frames of a source, Live or Replay, through the rules, and shows
 -- what comes of them. The host calls its RenderUpdate and FakeCoreUpdate.
+local DamageChart = require "Battle.DamageChart"
+local Fog = require "Battle.Fog"
 local Live = require "Battle.Live"
 local Replay = require "Battle.Replay"
 local Rules = require "Battle.Rules"
@@ -12,7 +14,7 @@ Battle.__index = Battle
 
 local FRAME_SECONDS = 0.1
 local VIEW_CENTRE_Y, VIEW_WIDTH, VIEW_HEIGHT = 1.2, 26, 13.5
-local REPORTED = { Joins = true, Leaves = true, Runs = true, Stops = true, Swings = true }
+local REPORTED = { Joins = true, Leaves = true, Runs = true, Stops = true, Swings = true, Throws = true }
 
 local OPENING_SECONDS = 2.5
 
@@ -66,6 +68,8 @@ function Battle.OnEnterScene(manager)
   self.hud = Screens.Show("Hud")
   self.hud.battle = self
   self.hud.Hint:set_text(self.source.hint)
+  SceneUIMgr.get_Instance():set_parent(self.hud.gameObject)
+  self.fog, self.chart = Fog.New(), DamageChart.New()
 
   GameControl.SetFrameDur(FRAME_SECONDS)
   CameraControl.Instance():SetCameraViewRect(Vector2.new(0, VIEW_CENTRE_Y),
@@ -79,6 +83,13 @@ end
 
 function Battle:RenderUpdate()
   if self.source.Update and not self.isOver then self.source:Update() end
+  if self.own and not self.isOver then self:LookAround() end
+end
+
+-- The fog follows the own hero as it is drawn, and hides whoever it covers.
+function Battle:LookAround()
+  self.fog:Light(self.views[self.own.id]:Feet())
+  for _, view in pairs(self.views) do view:SetSeen(view.isOwn or self.fog:Sees(view:Feet())) end
 end
 
 function Battle:FakeCoreUpdate() self.source:Tick() end
@@ -111,11 +122,14 @@ end
 function Battle:Show(event, unit)
   local isOwn = unit.id == self.ownId
   if event == "Joins" then
-    self.views[unit.id] = UnitView.New(unit, isOwn)
+    self.views[unit.id] = UnitView.New(unit, isOwn, self.hud.gameObject)
     if isOwn then self.own = unit end
   else
     local view = self.views[unit.id]
-    view[event](view)
+    view[event](view, self.views)
+  end
+  if event == "IsHit" and self.own and unit.hitBy == self.own then
+    self.chart:Add(self.rules.frame, unit.lost)
   end
   if event == "Leaves" then
     self.views[unit.id] = nil
@@ -124,30 +138,44 @@ function Battle:Show(event, unit)
   if REPORTED[event] and unit.hero.isBot == 0 then
     table.insert(self.reports, ("%s %s at %d,%d"):format(unit.name, event:lower(), unit.x, unit.y))
   end
+  -- What a player does to others: "Ada hits Bandit for 25 at x,y", "Ada knocks out Bandit at x,y".
+  local deed = (event == "IsHit" and "hits %s for " .. unit.lost) or (event == "Falls" and "knocks out %s")
+  if deed and unit.hitBy.hero.isBot == 0 then
+    local what = deed:format(unit.name)
+    table.insert(self.reports, ("%s %s at %d,%d"):format(unit.hitBy.name, what, unit.x, unit.y))
+  end
 end
 
-function Battle:PlacePlates()
-  for _, view in pairs(self.views) do view:PlacePlate() end
+function Battle:PlaceRings()
+  for _, view in pairs(self.views) do view:PlaceRing() end
 end
 
 function Battle:Finish()
   Session.onWelcome = function() end
   if self.source.Save then self.source:Save() end
   self.source:Close()
-  for _, view in pairs(self.views) do view:Stops() end
-  self:PlacePlates()
+  for _, view in pairs(self.views) do
+    view:Stops()
+    view:SetSeen(true)
+  end
+  self:PlaceRings()
+  self.fog:Close()
 
   local result = Screens.Show("Result")
   result.Title:set_text(("The %s is over"):format(self.source.title))
   result.Score:set_text(("Knock-outs: %d"):format(self.own.score))
   result.State:set_text(self.rules:Describe())
   result.StateTyping:Reset()
+  self.chart:Draw(result.ChartLines, result.ChartValues)
   print(("%s: over; %s"):format(self.source.title, self.rules:Describe()))
 end
 
 function Battle:Close()
   if not self.isOver then self.source:Close() end
   self.isOver, self.views, current = true, {}, nil
+  self.fog:Close()
+  SceneUIMgr.get_Instance():Clear()
+  DamageChart.Close()
   self.manager:GameEnd()
   ObjCacheMgr.get_Instance():Clear(true)
 end

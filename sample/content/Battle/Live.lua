@@ -4,7 +4,7 @@ local Messages = require "Net.Messages"
 local Rules = require "Battle.Rules"
 local Session = require "Net.Session"
 
-local Live = { title = "battle", hint = "W A S D  move        Space  attack        Esc  leave" }
+local Live = { title = "battle", hint = "Stick, WASD  move     Attack, Space     Throw: hold, aim" }
 Live.__index = Live
 
 local UDP = 1
@@ -34,16 +34,32 @@ end
 
 function Live:Update()
   if not self.battle.own then return end
+  if not self.touch then
+    self.touch = LuaNTools.AddChildNotLose(self.battle.hud.gameObject, "Battle/Controls")
+    self.touch:Steer(self)
+  end
+  self.touch:Update()
   self.keyboard:Update()
-  if Input.GetKeyDown(KEY_SPACE) then Send(Rules.ATTACK, 0, 0) end
+  if Input.GetKeyDown(KEY_SPACE) then self:Attack() end
 end
 
 -- From the keyboard: a move in every frame, or a stop, which has no direction.
-function Live:AddCommandFromJoystick(_, x, y)
+function Live:AddCommandFromJoystick(_, x, y) self:Move(x, y) end
+
+-- What the touch controls steer. A move is sent only when it changes.
+function Live:Move(x, y)
   if x == self.x and y == self.y then return end
   self.x, self.y = x, y
   Send(Rules.MOVE, x, y)
 end
+
+function Live:Attack() Send(Rules.ATTACK, 0, 0) end
+
+function Live:Throw(x, y) Send(Rules.THROW, x, y) end
+
+function Live:Avatar() return self.battle.views[self.battle.own.id].avatar end
+
+function Live:Facing() return self.battle.own.facing end
 
 function Live:Escape() Send(Rules.LEAVE, 0, 0) end
 
@@ -53,6 +69,7 @@ function Live:Close()
   GameRecorder.get_Instance():StopRecord()
   LuaNetwork.BattleDisConnect()
   self.keyboard:Destroy()
+  if self.touch then self.touch:Release() end
 end
 
 return Live

@@ -4,13 +4,16 @@ UnitView.__index = UnitView
 
 local DEFAULT_LAYER = 0
 local DEPTH_PER_Y = 5  -- What stands higher on the screen is farther away.
-local PLATE_HEIGHT = 2.4
 local RING_BEHIND = 0.5  -- The ring lies on the ground, just behind the feet.
 local DRAIN_SECONDS = 1.2  -- While the player is down, the battle loses its colour.
+local HIT_NUMBER, KNOCK_OUT_NUMBER = 0, 1  -- Templates of SceneUIMgr: HpRise, HpCriticalRise.
+local THROW_SPEED = 9  -- World units a second: about as fast as the rules have it land.
+local SPARKS = 3
 
 local function Play(sound) AudioManager.get_Instance():PlayAudio(sound) end
 
-function UnitView.New(unit, isOwn)
+-- `screen` holds the bar over the unit, and the numbers that rise from it.
+function UnitView.New(unit, isOwn, screen)
   local model = isOwn and "Units/Knight" or unit.hero.isBot == 1 and "Units/Bandit" or "Units/Rival"
   local self = setmetatable({ unit = unit, isOwn = isOwn }, UnitView)
   self.avatar = LuaAvatarFactory.GetAvatarCtr(self)
@@ -19,8 +22,10 @@ function UnitView.New(unit, isOwn)
     self.avatar:MakeCamFollowU()
     self.ring = CircleRender.Create("Props/Ring", self.avatar:GetTran():get_position())
   end
-  self.plate = LuaNTools.AddChildNotLose(nil, "Plate")
-  self.plate.Name:set_text(unit.name)
+  self.bar = LuaNTools.AddChildNotLose(screen, "Battle/Bar")
+  self.bar.Name:set_text(unit.name)
+  self.bar.Anchor:SetUp(self.avatar)
+  self.seen = true
   self:Stops()
   self:Rises()
   return self
@@ -33,17 +38,49 @@ function UnitView:Stops() self.avatar:SetBool("run", false, true) end
 function UnitView:Swings() self.avatar:SetTrigger("attack") end
 
 function UnitView:ShowHealth(share)
-  self.plate:ShowHealth(share)
+  self.bar:ShowHealth(share)
   if self.ring then self.ring:SetPercent(share) end
 end
 
 function UnitView:IsHit()
   self:ShowHealth(self.unit.health / self.unit.hero.health)
   self.avatar:ChangeMaterial("Looks/Struck", false)
+  self.avatar:BodyShake("Looks/Shake")
   Play("Sounds/Hit")
+  if not self.seen then return end
+  -- The bar rides the unit in the screen's own units, which are those of the numbers.
+  local at, numbers = self.bar.gameObject:get_transform():get_localPosition(), SceneUIMgr.get_Instance()
+  if self.unit.health == 0 then
+    numbers:AddCritical(at:x(), at:y(), KNOCK_OUT_NUMBER, self.unit.lost)
+  else
+    numbers:AddDamage(at:x(), at:y(), HIT_NUMBER, self.unit.lost)
+  end
 end
 
-function UnitView:Falls()
+-- The stone flies at the drawn target from the drawn thrower.
+function UnitView:Throws(views)
+  local target = views[self.unit.shot.target.id]
+  if target then target.avatar:SetUpFollow("Props/Throw", THROW_SPEED, self.avatar:GetTran():get_position()) end
+end
+
+-- Sparks fly off the fallen unit and on to the one that knocked it out.
+function UnitView:SendSparks(views)
+  local victor = views[self.unit.hitBy.id]
+  if not victor then return end
+  local feet = self.avatar:GetTran():get_position()
+  for _ = 1, SPARKS do victor.avatar:SetUpNewFollow("Props/Spark", Vector2.new(feet:x(), feet:y())) end
+end
+
+-- Out of the own hero's sight a unit is hidden, bar and all.
+function UnitView:SetSeen(seen)
+  if seen == self.seen then return end
+  self.seen = seen
+  self.avatar:set_visiable(seen)
+  self.bar.gameObject:SetActive(seen)
+end
+
+function UnitView:Falls(views)
+  self:SendSparks(views)
   self.avatar:SetBool("down", true, true)
   self.avatar:ChangeMaterial("Looks/Grey", true)
   if not self.isOwn then return end
@@ -62,7 +99,7 @@ end
 
 function UnitView:Leaves()
   self.avatar:Destroy(false)
-  Object.Destroy(self.plate.gameObject)
+  Object.Destroy(self.bar.gameObject)
   if self.ring then Object.Destroy(self.ring:get_gameObject()) end
 end
 
@@ -75,12 +112,16 @@ function UnitView:Follow()
   self.avatar:OnDirChange(self.unit.facing)
 end
 
-function UnitView:PlacePlate()
+function UnitView:PlaceRing()
+  if not self.ring then return end
   local feet = self.avatar:GetTran():get_position()
-  LuaTransform.SetObjLocalPosXY(self.plate.gameObject, feet:x(), feet:y() + PLATE_HEIGHT)
-  if self.ring then
-    self.ring:get_transform():set_position(HostVector3.Create(feet:x(), feet:y(), feet:z() + RING_BEHIND))
-  end
+  self.ring:get_transform():set_position(HostVector3.Create(feet:x(), feet:y(), feet:z() + RING_BEHIND))
+end
+
+-- Where the unit is drawn, on the ground.
+function UnitView:Feet()
+  local feet = self.avatar:GetTran():get_position()
+  return feet:x(), feet:y()
 end
 
 return UnitView

@@ -4,7 +4,7 @@ local Session = require "Net.Session"
 
 function Hud:Update()
   self.Ping:set_text(Session.PingText())
-  self.battle:PlacePlates()
+  self.battle:PlaceRings()
 end
 
 function Hud:ShowScores(units)

@@ -1,0 +1,24 @@
+-- The skills of the touch controls, and the table "TbSkill" through which the host's aiming reads
+-- how a skill is aimed. Its rows answer as the host asks: a type letter, whether the value is a
+-- list, and the value.
+local Skills = { ATTACK = 1001, THROW = 1002 }
+
+-- The throw's arrow: 1 wide and 7 long (world units), within 160 degrees about the hero's facing,
+-- from the hero's feet, with the ring of its reach shown.
+local ROWS = {
+  [Skills.THROW] = { RangeParamArray = { 1, 7, 160, 0, 0, 1 }, SkillFilterPreb = "arrow" },
+}
+
+local FLOATS, TEXT = string.byte("f"), string.byte("s")
+
+LuaNDBDataManager = LuaNDBDataManager or {}
+
+function LuaNDBDataManager.GetDataByIDWithName(table, id, column)
+  local row = table == "TbSkill" and ROWS[id]
+  if not row or row[column] == nil then return nil end
+  local value = row[column]
+  if type(value) == "table" then return FLOATS, true, value end
+  return TEXT, false, value
+end
+
+return Skills
