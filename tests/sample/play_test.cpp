@@ -1,6 +1,7 @@
 #include <csignal>
 #include <set>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "base/file.h"
@@ -21,6 +22,12 @@ constexpr char kToBattle[] = "tap 0.71 0.70";
 constexpr char kWatchReplay[] = "tap 0.5 0.56";
 constexpr char kBackToLobby[] = "tap 0.5 0.67";
 constexpr char kTryAgain[] = "tap 0.5 0.6";
+
+// The battle's touch controls, and a drag from the throw that aims it to the right.
+constexpr char kStick[] = "0.133 0.764";
+constexpr char kThrow[] = "0.8 0.847";
+constexpr char kAimRight[] = "0.95 0.845";
+constexpr char kLeave[] = "0.93 0.153";
 
 constexpr std::uint32_t kProgressYellow = 0xFFC94D;
 constexpr std::uint32_t kOwnBlue = 0x3F7FE8;  // Also of buttons.
@@ -144,6 +151,37 @@ TEST(Sample, TwoClientsAndAReplayAgreeOnTheBattle) {
   server->Signal(SIGTERM);
   EXPECT_EQ(server->AwaitExit(), 0);
   EXPECT_EQ(server->log(), "");
+}
+
+TEST(Sample, FingersFightTheBattleAndTheReplayAgrees) {
+  const auto server = StartSampleServer();
+  Player ada("Ada");
+  ada.EnterLobby();
+  const std::string came = ada.EnterBattle();
+
+  // The bandit starts to the right, within the throw's reach.
+  for (const std::string& line :
+       {fmt::format("press 1 {}", kThrow), std::string("drag 1 0.86 0.845"),
+        fmt::format("drag 1 {}", kAimRight), std::string("lift 1")}) {
+    ada->Send(line);
+  }
+  const std::string thrown = ada.AwaitDeed("Ada", "throws");
+  EXPECT_THAT(ada->Await("battle: Ada hits Bandit for "), testing::StartsWith("15 at "));
+
+  ada->Send(fmt::format("press 2 {}", kStick));
+  ada->Send("drag 2 0.08 0.764");
+  EXPECT_LT(std::stoi(ada.AwaitDeed("Ada", "runs")), std::stoi(came)) << "to the left";
+  ada->Send("lift 2");
+  ada.AwaitDeed("Ada", "stops");
+
+  ada->Send(fmt::format("press 3 {}", kLeave));
+  ada->Send("lift 3");
+  const std::string ending = ada->Await("battle: over; ");
+  ada->Send(kWatchReplay);
+  EXPECT_EQ(ada->Await("replay: Ada throws at "), thrown);
+  EXPECT_EQ(ada->Await("replay: over; "), ending);
+  ada->Send("quit");
+  ada.ExpectCleanExit();
 }
 
 TEST(Sample, OnlyTheFirstStartInstallsAndUpdates) {
