@@ -7,7 +7,7 @@ Fog.__index = Fog
 local LEFT, BOTTOM, RIGHT, TOP = -16, -8, 16, 10
 local CELLS_ACROSS, CELLS_UP = 64, 36
 local CLOUD_SPACING, CLOUD_SIZE = 1, 0.95  -- World units.
-local SIGHT = 5
+local SIGHT = 6
 local LIT = 1
 
 function Fog.New()

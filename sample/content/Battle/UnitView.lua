@@ -9,6 +9,7 @@ local DRAIN_SECONDS = 1.2  -- While the player is down, the battle loses its col
 local HIT_NUMBER, KNOCK_OUT_NUMBER = 0, 1  -- Templates of SceneUIMgr: HpRise, HpCriticalRise.
 local THROW_SPEED = 9  -- World units a second: about as fast as the rules have it land.
 local SPARKS = 3
+local HAND_AHEAD, HAND_UP = 0.5, 1  -- Where a stone leaves the thrower, from the feet.
 
 local function Play(sound) AudioManager.get_Instance():PlayAudio(sound) end
 
@@ -57,10 +58,13 @@ function UnitView:IsHit()
   end
 end
 
--- The stone flies at the drawn target from the drawn thrower.
+-- The stone flies from the drawn thrower's hand at the drawn target.
 function UnitView:Throws(views)
   local target = views[self.unit.shot.target.id]
-  if target then target.avatar:SetUpFollow("Props/Throw", THROW_SPEED, self.avatar:GetTran():get_position()) end
+  if not target then return end
+  local feet = self.avatar:GetTran():get_position()
+  local hand = HostVector3.Create(feet:x() + HAND_AHEAD * self.unit.facing, feet:y() + HAND_UP, feet:z())
+  target.avatar:SetUpFollow("Props/Throw", THROW_SPEED, hand)
 end
 
 -- Sparks fly off the fallen unit and on to the one that knocked it out.
