@@ -61,6 +61,11 @@ function Live:Avatar() return self.battle.views[self.battle.own.id].avatar end
 
 function Live:Facing() return self.battle.own.facing end
 
+function Live:CanThrow()
+  local own = self.battle.own
+  return own.recharge == 0 and own.swing == 0 and own.down == 0
+end
+
 function Live:Escape() Send(Rules.LEAVE, 0, 0) end
 
 function Live:Save() GameRecorder.get_Instance():SaveToFile(self.recordPath) end

@@ -21,7 +21,7 @@ local HUNDREDTHS = 100
 local function Step(axis) return axis > STEP_FROM and 1 or axis < -STEP_FROM and -1 or 0 end
 
 -- `hero` hears Move(x, y), Attack(), Throw(x, y) (in hundredths) and Escape(), and answers
--- Avatar() and Facing() (1 right, -1 left).
+-- Avatar(), Facing() (1 right, -1 left) and CanThrow().
 function Touch:Steer(hero)
   self.hero = hero
   local hub = self.Hub
@@ -65,6 +65,7 @@ end
 
 function Touch:GetFaceDirEnum_Visual() return self.hero:Facing() end
 
-function Touch:IsSkillEnable() return true end
+-- The throw is off while the hero could not throw: it is busy, down, or has thrown just now.
+function Touch:IsSkillEnable(button) return button ~= THROW_BUTTON or self.hero:CanThrow() end
 
 function Touch:Leave_OnClick() self.hero:Escape() end
