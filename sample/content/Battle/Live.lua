@@ -4,7 +4,7 @@ local Messages = require "Net.Messages"
 local Rules = require "Battle.Rules"
 local Session = require "Net.Session"
 
-local Live = { title = "battle", hint = "Stick, WASD  move     Attack, Space     Throw: hold, aim" }
+local Live = { title = "battle", hint = "Stick, WASD  move    Attack, Space    Throw: hold, aim" }
 Live.__index = Live
 
 local UDP = 1
