@@ -46,6 +46,7 @@ class DragCamera : public test::BattleTest {
     RunFrames();
     followed = CameraAt();
   }
+  ~DragCamera() override { Screen::Reset(); }  // Some change the resolution.
 
   /// A zone at the interface's origin.
   template <class Zone>
@@ -96,7 +97,7 @@ TEST_F(DragCamera, AZoneIsSizedByTheScreensWidthAndAtMost500By200) {
     const Handle<DragCameractr> sized = AddZone<DragCameractr>();
     EXPECT_EQ(sized->GetComponent<BoxCollider>()->get_size(), c.size) << c.width;
   }
-  Screen::SetResolution(1280, 720, false);
+  Screen::Reset();  // 1280 x 720.
   const Handle<DragCameraRplayerCtr> whole = AddZone<DragCameraRplayerCtr>();
   EXPECT_EQ(whole->GetComponent<BoxCollider>()->get_size(), Vector3(1280, 720, 1));
   EXPECT_EQ(whole->LMDrag, little_map);
