@@ -116,7 +116,7 @@ class AvatarControl final : public AnimatedAvatar {
 
   /// Homing effects that fly from a point to the unit, only while it is in view: one straight at
   /// it at `speed`, and one that first flies off at random.
-  void SetUpFollow(const std::string& effectPath, float speed, Vector3 pos);
+  void SetUpFollow(const std::string& effectPath, float speed, Vector3 pos) override;
   void SetUpNewFollow(const std::string& effectPath, Vector2 pos);
   /// Turns the model toward the other unit's model, half its collider's height up.
   void LookAt(Ref<AvatarControl> avatar);
