@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -125,6 +126,9 @@ class EffectController : public OrvanEngine::ScriptComponent {
   /// Refreshed from the active children whenever lines are set.
   std::vector<Handle<OrvanEngine::LineRenderer>> lineRenderArray;
   std::vector<Handle<TriAngleRender>> triAngleArray;
+  /// Waypoint movers (the battle's `RoundMove`, authored as "./Path:RoundMove"): lines and
+  /// triangles give them their ends as waypoints, through the movers' field `trans`.
+  std::vector<Handle<OrvanEngine::Component>> roundMoveArray;
   std::vector<Handle<OrvanEngine::GameObject>> StackParticleList;
   std::vector<Handle<OrvanEngine::GameObject>> HideOnStop;  ///< Hidden while stopping.
   std::vector<Handle<OrvanEngine::Renderer>> allRenderNodes;
@@ -271,6 +275,7 @@ class EffectController : public OrvanEngine::ScriptComponent {
   void ResetBoneNode();
   Handle<OrvanEngine::Transform> BoneOf(const AvatarControl& avatar, int boneId) const;
   Handle<OrvanEngine::Transform> OwnBone();
+  void GiveWaypoints(std::initializer_list<Handle<OrvanEngine::Transform>> waypoints);
   void RedrawLine();
   void RedrawTriangle();
   bool HasLineEnd() const { return static_cast<bool>(lineEndTran); }

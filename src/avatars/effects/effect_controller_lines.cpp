@@ -17,6 +17,7 @@ namespace {
 
 // A line is drawn from its renderer's point 0 to its point 1.
 constexpr int kLinePoints = 2;
+constexpr std::string_view kWaypointsField = "trans";
 
 }  // namespace
 
@@ -34,6 +35,7 @@ void EffectController::SetLineEndTran(Ref<AvatarControl> avatar, int boneId) {
   if (Handle<Transform> bone = OwnBone()) lineStartTran = bone;
   if (!lineStartTran) lineStartTran = get_transform();
   RedrawLine();
+  GiveWaypoints({lineStartTran, lineEndTran});
 }
 
 void EffectController::RedrawLine() {
@@ -79,6 +81,16 @@ void EffectController::SetTriAngleTran(Ref<AvatarControl> avatar1, Ref<AvatarCon
   const Handle<Transform> bone = OwnBone();
   triTrans = {bone ? bone : get_transform(), BoneOf(*avatar1, boneId), BoneOf(*avatar2, boneId)};
   RedrawTriangle();
+  GiveWaypoints({triTrans[0], triTrans[1], triTrans[2]});
+}
+
+void EffectController::GiveWaypoints(std::initializer_list<Handle<Transform>> waypoints) {
+  // The movers stand above this layer, so their list is set by its name.
+  ForEachPart(roundMoveArray, [&](OrvanEngine::Component& mover) {
+    if (const base::FieldInfo* trans = mover.type().FindField(kWaypointsField)) {
+      trans->Set(&mover, Any(std::vector<Handle<Transform>>(waypoints)));
+    }
+  });
 }
 
 void EffectController::RedrawTriangle() {

@@ -4,6 +4,7 @@
 #include "avatars/effects/avatar_effect_manager.h"
 #include "avatars/effects/effect_controller.h"
 #include "avatars/effects/effect_manager.h"
+#include "battle/effects/scene_effects.h"
 #include "support/battle/battle_test.h"
 #include "support/render/render_test.h"
 
@@ -25,6 +26,12 @@ test::Sources LineSources() {
           {"class": "LineRenderer", "positions": [[0, 0, 3], [0, 0, 5]], "startWidth": 0.5,
            "endWidth": 0.5,
            "materials": [{"builtInShader": "Unlit/Texture", "colors": {"_Color": [1, 0, 0, 1]}}]}]}]
+      })"},
+      {"Effects/Comet.prefab.json", R"({
+        "name": "Comet",
+        "components": [{"class": "EffectController", "lifeTime": -1,
+                        "roundMoveArray": ["./Head:RoundMove", null]}],
+        "children": [{"name": "Head", "components": [{"class": "RoundMove"}]}]
       })"},
       {"Effects/Wedge.prefab.json", R"({
         "name": "Wedge",
@@ -146,6 +153,19 @@ TEST_F(EffectLinesTest, ATriangleJoinsTheEffectAndTwoUnitsUntilTheEffectIsReused
   vm.SetGlobal("c", Vector3{0, 3, 0});
   vm.Run("fx:SetTriAngleRender(a, b, c)");
   EXPECT_THAT(triangle->Pos2, IsNear({1, 0, 0}));
+}
+
+TEST_F(EffectLinesTest, AWaypointMoverRunsBetweenTheLinesEnds) {
+  const Handle<EffectController> comet = Play("Effects/Comet");
+  const Handle<RoundMove> head = Cast<RoundMove>(comet->roundMoveArray[0].get());
+  ASSERT_TRUE(head);
+  vm.Run("fx:SetLineEndTran(wolf, 0)");
+  const Handle<Transform> hero_arm = hero->game_object->transform().Find("Root/Arm");
+  const Handle<Transform> wolf_arm = wolf->game_object->transform().Find("Root/Arm");
+  EXPECT_EQ(head->trans, (std::vector{hero_arm, wolf_arm}));
+
+  vm.Run("fx:SetTriAngleTran(wolf, hero, 0)");
+  EXPECT_EQ(head->trans, (std::vector{hero_arm, wolf_arm, hero_arm}));
 }
 
 class LinePictureTest : public EffectLinesTest {
