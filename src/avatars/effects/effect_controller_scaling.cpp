@@ -33,7 +33,9 @@ void EffectController::RecordParticleStarts() {
   initParticleStartSpeed.assign(WorldScaleParticleArray.size(), {});
   for (std::size_t i = 0; i < WorldScaleParticleArray.size(); ++i) {
     if (const Handle<ParticleSystem>& system = WorldScaleParticleArray[i]) {
-      initParticleScale[i] = {system->startSize.min, system->startSize.max};
+      initParticleScale[i] = system->startSize3D
+                                 ? Vector2{system->startSizeX.min, system->startSizeY.min}
+                                 : Vector2{system->startSize.min, system->startSize.max};
       initParticleStartSpeed[i] = {system->startSpeed.min, system->startSpeed.max};
     }
   }
@@ -49,7 +51,13 @@ void EffectController::ScaleParticleSystemSize(float changeScaleTimes) {
   for (std::size_t i = 0; i < WorldScaleParticleArray.size(); ++i) {
     const Handle<ParticleSystem>& system = WorldScaleParticleArray[i];
     if (!system || i >= initParticleScale.size()) continue;
-    system->startSize = {f * initParticleScale[i].x, f * initParticleScale[i].y};
+    const Vector2 size = initParticleScale[i] * f;
+    if (system->startSize3D) {
+      system->startSizeX = {size.x, size.x};
+      system->startSizeY = {size.y, size.y};
+    } else {
+      system->startSize = {size.x, size.y};
+    }
     system->startSpeed = {f * initParticleStartSpeed[i].x, f * initParticleStartSpeed[i].y};
   }
   positionOffset = initPositionOffset * f;

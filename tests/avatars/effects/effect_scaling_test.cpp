@@ -18,10 +18,12 @@ test::Sources ScalingSources() {
       {"Effects/Grow.prefab.json", R"({
         "name": "Grow",
         "components": [{"class": "EffectController", "lifeTime": -1, "syncScale": false,
-                        "positionOffset": [1, 0, 0], "WorldScaleParticleArray": ["./Sparks"]}],
+                        "positionOffset": [1, 0, 0], "WorldScaleParticleArray": ["./Sparks", "./Streaks"]}],
         "children": [
           {"name": "Sparks", "components": [{"class": "ParticleSystem",
             "startSize": {"min": 0.5, "max": 1}, "startSpeed": {"min": 2, "max": 4}}]},
+          {"name": "Streaks", "components": [{"class": "ParticleSystem", "startSize3D": true,
+            "startSizeX": {"min": 0.4, "max": 0.4}, "startSizeY": {"min": 0.2, "max": 0.2}}]},
           {"name": "Trail", "components": [
             {"class": "TrailRenderer", "startWidth": 0.2, "endWidth": 0.1}]}]
       })"},
@@ -69,6 +71,7 @@ class EffectScalingTest : public test::BattleTest {
 TEST_F(EffectScalingTest, ParticleScalingMultipliesTheValuesAtWakeUpToTheBound) {
   const Handle<EffectController> grow = Bind("Effects/Grow", true);
   const Handle<ParticleSystem> sparks = grow->WorldScaleParticleArray[0];
+  const Handle<ParticleSystem> streaks = grow->WorldScaleParticleArray[1];
   const Handle<TrailRenderer> trail =
       grow->get_transform()->Find("Trail")->get_gameObject()->GetComponent<TrailRenderer>();
   for (const auto& [times, f] : {std::pair{1.5f, 1.5f}, std::pair{-3.0f, 2.0f}}) {
@@ -77,6 +80,8 @@ TEST_F(EffectScalingTest, ParticleScalingMultipliesTheValuesAtWakeUpToTheBound) 
     EXPECT_FLOAT_EQ(sparks->startSize.max, 1 * f);
     EXPECT_FLOAT_EQ(sparks->startSpeed.min, 2 * f);
     EXPECT_FLOAT_EQ(sparks->startSpeed.max, 4 * f);
+    EXPECT_FLOAT_EQ(streaks->startSizeX.max, 0.4f * f) << "sized per axis";
+    EXPECT_FLOAT_EQ(streaks->startSizeY.min, 0.2f * f);
     EXPECT_THAT(grow->positionOffset, IsNear({f, 0, 0}));
     EXPECT_FLOAT_EQ(trail->startWidth, 0.2f * f);
     EXPECT_FLOAT_EQ(trail->endWidth, 0.1f * f);
