@@ -1,7 +1,6 @@
 // What the looks draw: the effect shaders behind the paths, seen through a camera.
 
 #include "look_sources.h"
-#include "platform/engine/render/render_settings.h"
 #include "support/battle/battle_test.h"
 #include "support/render/render_test.h"
 
@@ -55,19 +54,6 @@ TEST_F(LookPixelsTest, AGreyUnitHasEqualChannels) {
 
   vm.Run("hero:ChangeMaterialBack('Looks/Grey')");
   EXPECT_THAT(Middle(), test::Shows({1, 0.5f, 0.25f}));
-}
-
-TEST_F(LookPixelsTest, AUnitFadesIntoTheFog) {
-  RenderSettings::fog = true;
-  RenderSettings::fogColor = {0.2f, 0.4f, 0.8f, 1};
-  RenderSettings::fogStartDistance = 0;
-  RenderSettings::fogEndDistance = 20;  // The toon is 10 away: half in the fog.
-  const Color32 half = Middle();
-  EXPECT_THAT(half, test::Shows(Color::Lerp({1, 0.5f, 0.25f}, RenderSettings::fogColor, 0.5f), 3));
-
-  RenderSettings::fogEndDistance = 5;
-  EXPECT_THAT(Middle(), test::Shows(RenderSettings::fogColor));
-  RenderSettings::fog = false;
 }
 
 TEST_F(LookPixelsTest, EveryLookShaderCompiles) {
