@@ -14,11 +14,12 @@ class LittleMapDrag;
 // Touch zones that pan the battle camera with a finger. Each has a box collider that the input
 // camera hits and carries its full-message tag, so that it gets the whole touch record. While a
 // finger drags, the camera object "fz2dCamera" moves `m_speed` world units a pixel, clamped by the
-// battle camera (`CameraControl.Instance`, which must exist while touches come), whose following
-// is suspended by the drag mode. The mini-map's view frame, "LittleMapDrag(Clone)/Drag1", shows
-// where the camera is while the finger is down.
+// battle camera (`CameraControl.Instance`), whose following is suspended by the drag mode. The
+// mini-map's view frame, "LittleMapDrag(Clone)/Drag1", shows where the camera is while the finger
+// is down.
 //
-// Without the camera object the drag moves nothing; without the mini-map no frame is shown.
+// Without the camera object or the battle camera the drag moves nothing; without the mini-map no
+// frame is shown.
 
 /// A drag zone of limited size: `dragAreaX` by `dragAreaY` of the screen's width (both of the
 /// width), at most 500 by 200 pixels. The camera moves with the finger.
