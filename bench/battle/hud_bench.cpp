@@ -1,5 +1,10 @@
+#include <utility>
+
 #include "avatars/avatar/avatar_control.h"
 #include "base/error.h"
+#include "battle/followers/follow_control.h"
+#include "battle/followers/follow_factory.h"
+#include "battle/followers/new_follow_control.h"
 #include "battle/hud/hud_ctr_in_ui.h"
 #include "battle/hud/scene_ui_mgr.h"
 #include "platform/engine/render/camera.h"
@@ -17,6 +22,8 @@ using namespace OrvanEngine;
 
 constexpr int kTexts = 200;
 constexpr int kBars = 50;
+constexpr int kFewBars = 5;
+constexpr int kTimedFrames = 200;
 
 /// Rises for a minute, so that every item is still shown in the frames measured.
 constexpr char kItem[] = R"({"name": "HpRise", "components": [
@@ -30,10 +37,16 @@ void StepFrame() {
   FrameLoop::Step();
 }
 
+/// What the items and followers load.
+test::Sources HudSources() {
+  return {{"UI/Prefab/KZFightObj/HpCriticalRise.prefab.json", kItem},
+          {"Effects/Spark.prefab.json", R"({"name": "Spark"})"}};
+}
+
 /// Bars over units that move in every frame, and rising numbers.
 class Hud {
  public:
-  Hud() {
+  Hud(int bars, int texts) {
     world_->set_orthographic(true);
     world_->set_orthographicSize(5);
     world_->get_transform()->set_position({0, 0, -10});
@@ -44,25 +57,47 @@ class Hud {
     StepFrame();
     root_->mCamera = ui_;
 
-    for (int k = 0; k < kBars; ++k) {
+    for (int k = 0; k < bars; ++k) {
       const auto unit = MakeRef<AvatarControl>();
       unit->game_object = GameObject::New("Unit");
       const Handle<HUDCtrInUI> bar = GameObject::New("Bar")->AddComponent<HUDCtrInUI>();
       bar->SetUp(unit);
       units_.push_back(unit);
     }
-    SceneUIMgr& texts = SceneUIMgr::Instance();
-    texts.parent = GameObject::New("Texts");
-    for (int k = 0; k < kTexts; ++k) texts.AddCritical(k * 0.1f, 0, 1, 1000 + k);
+    texts_.parent = GameObject::New("Texts");
+    for (int k = 0; k < texts; ++k) texts_.AddCritical(k * 0.1f, 0, 1, 1000 + k);
     StepFrame();
-    const std::size_t shown = texts.parent->GetComponentsInChildren<HpRiseBehaviour>().size();
-    if (shown != kTexts) base::Fail("{} rising texts are shown, not {}", shown, kTexts);
+    const std::size_t shown = texts_.parent->GetComponentsInChildren<HpRiseBehaviour>().size();
+    if (std::cmp_not_equal(shown, texts))
+      base::Fail("{} rising texts are shown, not {}", shown, texts);
   }
   ~Hud() {
+    FollowFactory::Instance().Clear();
+    NewFollowFactory::Instance().Clear();
     HUDCtrInUI::SetCam(nullptr);
     UIRoot::mSelf = nullptr;
     SceneUIMgr::ForgetInstance();
     FrameLoop::Shutdown();
+  }
+
+  /// As many of both kinds as their pools allow, flying at a point too far to reach.
+  void LaunchFollowers() {
+    const Handle<GameObject> target = GameObject::New("Target");
+    target->get_transform()->set_position({1e6f, 0, 0});
+    for (int k = 0; k < FollowFactory::MaxFollow; ++k) {
+      const Handle<FollowControl> follower = FollowFactory::Instance().GetFollow("Effects/Spark");
+      follower->target_ = target;
+      follower->speed = 1;
+    }
+    for (int k = 0; k < NewFollowFactory::MaxFollow; ++k) {
+      const Handle<NewFollowControl> follower =
+          NewFollowFactory::Instance().GetFollow("Effects/Spark");
+      follower->target_ = target;
+      follower->Play();
+    }
+  }
+  static int LiveFollowers() {
+    return FollowFactory::Instance().live() + NewFollowFactory::Instance().live();
   }
 
   void Frame() {
@@ -78,17 +113,35 @@ class Hud {
   Handle<Camera> world_ = GameObject::New("World")->AddComponent<Camera>();
   Handle<Camera> ui_ = GameObject::New("Interface")->AddComponent<Camera>();
   Handle<UIRoot> root_;
+  SceneUIMgr& texts_ = SceneUIMgr::Instance();
   std::vector<Ref<AvatarControl>> units_;
   int frame_ = 0;
 };
 
-SK_BENCHMARK(HudFrame) {
-  const test::TestPack pack(
-      test::Sources{{"UI/Prefab/KZFightObj/HpCriticalRise.prefab.json", kItem}});
-  Hud hud;
+/// Seconds a bar, in frames of only bars.
+double SecondsPerBar(int bars) {
+  Hud hud(bars, 0);
   hud.Frame();
-  bench::ReportAllocations("battle: a frame of 200 rising texts and 50 bars on moving units",
-                           [&] { hud.Frame(); });
+  const double seconds = bench::Seconds([&] {
+    for (int k = 0; k < kTimedFrames; ++k) hud.Frame();
+  });
+  return seconds / (static_cast<double>(kTimedFrames) * bars);
+}
+
+SK_BENCHMARK(HudFrame) {
+  const test::TestPack pack(HudSources());
+  {
+    Hud hud(kBars, kTexts);
+    hud.LaunchFollowers();
+    hud.Frame();
+    bench::ReportAllocations(
+        "battle: a frame of 200 rising texts, 50 bars on moving units and 40 live followers",
+        [&] { hud.Frame(); });
+    if (Hud::LiveFollowers() != 40) base::Fail("The followers landed during the run");
+  }
+  bench::ReportCostRatio(
+      "battle: a bar's cost in a frame, 50 bars / 5", 1.2, [] { return SecondsPerBar(kBars); },
+      [] { return SecondsPerBar(kFewBars); });
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "bindings/gadget.h"
 #include "bindings/registry/lua_wrappers_register_to_lua.h"
 #include "platform/engine/math/color.h"
+#include "platform/engine/physics/collider.h"
+#include "platform/engine/scene/game_object.h"
 #include "script-host/timers/tick_manager.h"
 #include "script-host/vm/register_lua_wrapper.h"
 #include "support/engine/engine_test.h"
@@ -138,6 +140,20 @@ TEST_F(GeneratedBindingTest, AWrongSelfOrArgumentIsAScriptError) {
                            "Color.op_Addition(c)", "Color.Lerp(c, g, 0)", "Color.r(io.stdout)"}) {
     EXPECT_THAT(vm.ErrorOf(call), HasSubstr("Expected")) << call;
   }
+}
+
+TEST_F(GeneratedBindingTest, ScriptsNameTheClassOfAComponentByText) {
+  const Handle<OrvanEngine::GameObject> object = OrvanEngine::GameObject::New("Box");
+  const Handle<OrvanEngine::BoxCollider> box = object->AddComponent<OrvanEngine::BoxCollider>();
+  vm.Publish<OrvanEngine::GameObject, OrvanEngine::Transform, OrvanEngine::BoxCollider>();
+  vm.SetGlobal("object", object);
+  EXPECT_EQ(vm.Eval<Handle<OrvanEngine::BoxCollider>>("object:GetComponent('BoxCollider')"), box);
+  EXPECT_EQ(vm.Eval<Handle<OrvanEngine::BoxCollider>>(
+                "object:get_transform():GetComponent('OrvanEngine.BoxCollider')"),
+            box);
+  EXPECT_EQ(vm.Show("object:GetComponent('Camera')"), "nil");
+  EXPECT_THAT(vm.ErrorOf("object:GetComponent('Nothing')"), HasSubstr("no class \"Nothing\""));
+  EXPECT_THAT(vm.ErrorOf("object:GetComponent(1)"), HasSubstr("Expected"));
 }
 
 TEST_F(GeneratedBindingTest, ScriptsPublishOneBindingOrAllByName) {

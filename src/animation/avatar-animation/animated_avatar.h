@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/math/vector2.h"
+#include "platform/engine/math/vector3.h"
 #include "platform/engine/physics/collider_2d.h"
 #include "platform/engine/scene/game_object.h"
 #include "resources/pool/listed_avatar.h"
@@ -39,6 +40,11 @@ class AnimatedAvatar : public ListedAvatar {
   /// The model's own 2D box, which a ragdoll takes away while it falls and gives back after.
   virtual Handle<OrvanEngine::BoxCollider2D> get_BoxAvatarCollider() = 0;
   virtual void SetAvatarCollider(OrvanEngine::Vector2 offset, OrvanEngine::Vector2 size) = 0;
+
+  /// "SetUpFollow": a homing effect, loaded by its path, flies from the world point `pos` to the
+  /// avatar at `speed`. Decorations send theirs this way.
+  virtual void SetUpFollow(const std::string& effectPath, float speed,
+                           OrvanEngine::Vector3 pos) = 0;
 };
 
 }  // namespace client

@@ -66,6 +66,14 @@ void FlowerControl::ReBuildVertices() {
   if (mParticleMeshFilter) mParticleMeshFilter->set_sharedMesh(mParticleMesh);
 }
 
+void FlowerControl::SetupFlollow(Ref<AnimatedAvatar> avatar, const std::string& effectPath,
+                                 float speed) {
+  if (!avatar) return;
+  // The points are offsets from the object, turned and scaled by nothing.
+  const Vector3 origin = get_transform()->get_position();
+  for (const Vector3 point : mFlowerPos) avatar->SetUpFollow(effectPath, speed, origin + point);
+}
+
 void FlowerControl::AlphaTween(float from, float to, float duration) {
   alphaFrom = from;
   alphaTo = to;

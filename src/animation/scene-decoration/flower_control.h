@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "animation/avatar-animation/animated_avatar.h"
 #include "platform/engine/render/mesh_renderer.h"
 #include "platform/engine/scene/script_component.h"
 
@@ -41,6 +42,10 @@ class FlowerControl final : public OrvanEngine::ScriptComponent {
 
   /// Sets "_MainTex" of the flower material; none when nothing loads.
   void SetTexture(const std::string& path);
+
+  /// Sends a homing effect from every point, in order, to the avatar, which launches them only
+  /// while it is in view. Nothing without an avatar.
+  void SetupFlollow(Ref<AnimatedAvatar> avatar, const std::string& effectPath, float speed);
 
   /// Nothing without points.
   void ReBuildVertices();

@@ -3,6 +3,7 @@
 #include "avatars/avatar/avatar_control.h"
 
 #include "avatars/effects/avatar_effect_manager.h"
+#include "avatars/effects/effect_manager.h"
 #include "base/log.h"
 #include "resources/pool/obj_cache_mgr.h"
 
@@ -95,6 +96,9 @@ void AvatarControl::ChangeForm(std::string prefabPath, std::string defaultStateN
 
   Wear(new_model);
   if (effectManager) effectManager->OnChangeForm();
+  if (const EffectManager::ChangeFormEvent& changed = EffectManager::Instance().OnChangeForm) {
+    changed(this, old_model, new_model);
+  }
   if (!old_model) OnDirChange(Dir);
   ObjRef.CallMethod("OnFormChange", prefabPath);
   if (game_object == new_model) ContinueInNewForm(old_animation, defaultStateName, clipId);

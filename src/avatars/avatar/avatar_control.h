@@ -116,7 +116,7 @@ class AvatarControl final : public AnimatedAvatar {
 
   /// Homing effects that fly from a point to the unit, only while it is in view: one straight at
   /// it at `speed`, and one that first flies off at random.
-  void SetUpFollow(const std::string& effectPath, float speed, Vector3 pos);
+  void SetUpFollow(const std::string& effectPath, float speed, Vector3 pos) override;
   void SetUpNewFollow(const std::string& effectPath, Vector2 pos);
   /// Turns the model toward the other unit's model, half its collider's height up.
   void LookAt(Ref<AvatarControl> avatar);
@@ -259,6 +259,14 @@ class AvatarControl final : public AnimatedAvatar {
   /// Also mirrors the effect to the unit's facing, when asked.
   Handle<EffectController> PlayEffectWithReturn(const std::string& effectPath,
                                                 bool isReverseEffect);
+  /// The script table of the played effect's script behaviour; nothing without one.
+  Any PlayEffectWithReturnRefLua(const std::string& effectPath);
+  /// Plays, then hangs the effect under `parent` at its origin, unscaled.
+  Handle<EffectController> PlayBronEffect(const std::string& effectPath,
+                                          Handle<OrvanEngine::Transform> parent);
+  /// Gets or adds the model's alpha-fade component and sets those four fields.
+  void PlayEffectAlpha(bool haveAlphaAnimReverse, bool mTriggerAlphaAnimReverse,
+                       float alphaAnimTimeReverse, float alphaEnd);
   /// At most once per interval for a path (0.5 s for `effectType` 1, else 0.2 s), of real time;
   /// the effect turns about z from (-1, 0) toward (x, y).
   Handle<EffectController> PlayEffectRotation(int effectType, const std::string& effectPath,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "animation/looks/alpha_particle_change.h"
 #include "avatars/avatar/avatar_control.h"
 #include "avatars/effects/avatar_effect_manager.h"
 #include "avatars/effects/effect_controller.h"
@@ -32,6 +33,33 @@ Handle<EffectController> AvatarControl::PlayEffectWithReturn(const std::string& 
   const Handle<EffectController> effect = PlayEffect(effectPath);
   if (effect && isReverseEffect) effect->ReverseByDir();
   return effect;
+}
+
+Any AvatarControl::PlayEffectWithReturnRefLua(const std::string& effectPath) {
+  const Handle<EffectController> effect = PlayEffect(effectPath);
+  if (!effect || !effect->m_RefLua) return {};
+  return Any(LuaObject{effect->m_RefLua->Object_ref()});
+}
+
+Handle<EffectController> AvatarControl::PlayBronEffect(const std::string& effectPath,
+                                                       Handle<Transform> parent) {
+  const Handle<EffectController> effect = PlayEffect(effectPath);
+  if (!effect) return nullptr;
+  Transform& placed = *effect->get_transform();
+  placed.SetParent(parent, false);
+  placed.set_localScale(Vector3::get_one());
+  placed.set_localPosition(Vector3::get_zero());
+  return effect;
+}
+
+void AvatarControl::PlayEffectAlpha(bool haveAlphaAnimReverse, bool mTriggerAlphaAnimReverse,
+                                    float alphaAnimTimeReverse, float alphaEnd) {
+  if (!effectManager || !game_object) return;
+  AlphaParticleChange& fade = *game_object->GetOrAddComponent<AlphaParticleChange>();
+  fade.haveAlphaAnimReverse = haveAlphaAnimReverse;
+  fade.mTriggerAlphaAnimReverse = mTriggerAlphaAnimReverse;
+  fade.alphaAnimTimeReverse = alphaAnimTimeReverse;
+  fade.alphaEnd = alphaEnd;
 }
 
 Handle<EffectController> AvatarControl::PlayEffectRotation(int effectType,

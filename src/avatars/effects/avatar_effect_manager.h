@@ -69,6 +69,7 @@ class AvatarEffectManager final : public HostObject {
 
   SK_HOST_SECTION;
 
+  AvatarControl* avatar() const { return avatarCtrl; }
   bool visible() const { return visible_; }
   const std::vector<Handle<EffectController>>& live() const { return mEffectControllerList; }
   const std::vector<Handle<EffectController>>& hits() const { return mHitEffect; }

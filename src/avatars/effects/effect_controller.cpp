@@ -2,16 +2,22 @@
 
 #include <algorithm>
 
+#include "animation/curves/qv_curve_animation.h"
 #include "avatars/avatar/avatar_control.h"
 #include "avatars/effects/avatar_effect_manager.h"
+#include "avatars/effects/effect_controller_group.h"
 #include "avatars/effects/effect_manager.h"
+#include "avatars/effects/effect_parts.h"
+#include "avatars/effects/subeffect_controller.h"
 #include "base/log.h"
 #include "platform/engine/math/mathf.h"
+#include "platform/engine/physics/physics_2d.h"
 #include "platform/engine/render/material.h"
 #include "platform/engine/scene/time.h"
 #include "resources/loader/res_loader.h"
 #include "script-host/support/math_util.h"
 #include "sound/sources/audio_manager.h"
+#include "ui/common/vexa_tools.h"
 
 namespace client {
 
@@ -29,17 +35,15 @@ constexpr float kNeverStops = -1;
 constexpr float kHitAudioMinDistance = 30.7f;
 constexpr float kHitAudioMaxDistance = 35;
 
-template <class T, class F>
-void ForEachPart(const std::vector<Handle<T>>& parts, F&& act) {
-  for (const Handle<T>& part : parts) {
-    if (part) act(*part);
-  }
-}
-
 }  // namespace
 
 void EffectController::Awake() {
   authoredFollowRotation = FollowRotation;
+  Transform& self = *get_transform();
+  if (initScale.Equals(Vector3::get_zero())) initScale = self.get_lossyScale();
+  baseSize = self.get_localScale();
+  initPositionOffset = positionOffset;
+  RecordParticleStarts();
   for (int i = 0; i < get_transform()->get_childCount(); ++i) {
     const Handle<Transform> child = get_transform()->GetChild(i);
     if (child->get_name() != "AudioPoint") continue;
@@ -48,12 +52,35 @@ void EffectController::Awake() {
     audioListener = GameObject::Find("AudioListener");
     break;
   }
+  RecordAlphaMaterials();
+}
+
+void EffectController::OnEnable() {
+  if (!StandsOnGround()) {
+    Stop();
+    return;
+  }
+  if (!std::exchange(curvesGathered, true)) {
+    get_gameObject()->ForEachComponent<QVCurveAnimation>(
+        OrvanEngine::SearchScope::kAllChildren,
+        [&](QVCurveAnimation& curve) { curveCache.emplace_back(&curve); });
+  }
+  ForEachPart(curveCache, [](QVCurveAnimation& curve) { curve.get_gameObject()->SetActive(true); });
+}
+
+bool EffectController::StandsOnGround() const {
+  if (!DetectCollider) return true;
+  const Vector3 at = get_transform()->get_position();
+  const OrvanEngine::Vector2 size = DetectCollider->get_size();
+  return static_cast<bool>(OrvanEngine::Physics2D::BoxCast(
+      {at.x, at.y}, size, 0, OrvanEngine::Vector2::get_down(), size.y, ToDetectLayer));
 }
 
 void EffectController::Update() { _Update(OrvanEngine::Time::get_deltaTime()); }
 
 void EffectController::OnDestroy() {
   if (assistGameObject) Object::Destroy(assistGameObject);
+  Unsubscribe();
 }
 
 void EffectController::StartComponent(bool forced) {
@@ -70,6 +97,10 @@ void EffectController::StartComponent(bool forced) {
 void EffectController::BindToNode() {
   Transform& self = *get_transform();
   self.SetParent(targetTransform, false);
+  if (targetTransform &&
+      targetTransform->get_gameObject()->get_layer() != get_gameObject()->get_layer()) {
+    VEXATools::ChangeLayer(get_gameObject(), targetTransform->get_gameObject()->get_layer(), true);
+  }
   self.set_localPosition({MathUtil::InvalidV2.x, MathUtil::InvalidV2.y, 0});
   self.set_localRotation(Quaternion::get_identity());
   self.set_localScale(Vector3::get_one());
@@ -78,12 +109,14 @@ void EffectController::BindToNode() {
     self.set_localEulerAngles(mBindBoneNode->direction_offset_);
   }
   ApplyOffsets(self);
+  UpdateWorldScale();
 }
 
 void EffectController::FollowNode() {
   // Follow mode needs a bone node; without one the effect stays where it is.
   if (!mBindBoneNode || !mBindBoneNode->bone_trans_) return;
-  mFollowPosition = followPositionX || followPositionY || followPositionZ;
+  if (followPositionX || followPositionY || followPositionZ) mFollowPosition = true;
+  if (followScaleX || followScaleY || followScaleZ) mFollowScale = true;
   if (!assistGameObject) {
     assistGameObject = GameObject::New("assistGameObject");
   } else {
@@ -95,6 +128,10 @@ void EffectController::FollowNode() {
   assist.SetParent(mBindBoneNode->bone_trans_, true);
   assist.set_localScale(Vector3::get_one());
   if (syncRotation) assist.set_localRotation(Quaternion::get_identity());
+  if (syncScale) {
+    get_transform()->set_localScale(Vector3::Scale(initScale, assist.get_lossyScale()));
+    UpdateWorldScale();
+  }
   targetTransform = &assist;
   assist.set_localPosition(mBindBoneNode->position_offset_);
   if (syncRotation) assist.set_localEulerAngles(mBindBoneNode->direction_offset_);
@@ -102,6 +139,7 @@ void EffectController::FollowNode() {
   Transform& self = *get_transform();
   self.set_position(assist.get_position());
   self.set_eulerAngles(assist.get_eulerAngles());
+  UpdateScale();
 }
 
 void EffectController::ApplyOffsets(Transform& moved) const {
@@ -125,7 +163,19 @@ void EffectController::Play(bool isChangeAudioClip) {
   if (!mAlive) return;
   ForEachPart(particleSystemArray, [](OrvanEngine::ParticleSystem& system) { system.Play(true); });
   ForEachPart(animationArray, [](OrvanEngine::Animation& clips) { clips.Play(); });
+  ForEachPart(curveAnimationArray, [](QVCurveAnimation& curve) { curve.PlayCurveAnimation(); });
+  ForEachPart(specialSubeffectArray, [](SubeffectController& part) { part.Play(); });
   if (!isChangeAudioClip) PlayEffectAudio();
+  if (haveAlphaAnimForward) {
+    if (alphaAnimTimeForward > 0) {
+      mTriggerAlphaAnimReverse = false;
+      mTriggerAlphaAnimForward = true;
+      mEndAlphaAnimTimeForward = 0;
+    }
+  } else if (haveAlphaAnimReverse) {
+    mTriggerAlphaAnimReverse = false;
+    SetParticleAlpha(1);
+  }
 }
 
 void EffectController::PlayEffectAudio() {
@@ -168,6 +218,8 @@ void EffectController::Reset() {
   mTriggerStop = false;
   mPause = false;
   ResetParts();
+  ForEachPart(curveAnimationArray, [](QVCurveAnimation& curve) { curve.Reset(); });
+  ForEachPart(specialSubeffectArray, [](SubeffectController& part) { part.Reset(); });
   const Handle<GameObject> object = get_gameObject();
   object->SetActive(false);
   object->SetActive(true);
@@ -182,6 +234,8 @@ void EffectController::ResetParts() {
 }
 
 void EffectController::Stop() {
+  mTriggerAlphaAnimForward = false;
+  mTriggerAlphaAnimReverse = false;
   mPause = false;
   mAlive = false;
   mTriggerStop = false;
@@ -189,6 +243,8 @@ void EffectController::Stop() {
   mEndDelayTime = 0;
   targetTransform = nullptr;
   mStartedComponent = false;
+  lineEndTran = nullptr;
+  triTrans = {};
   Transform& self = *get_transform();
   self.SetParent(nullptr);
   if (assistGameObject) {
@@ -196,11 +252,15 @@ void EffectController::Stop() {
     assistGameObject->SetActive(false);
   }
   ResetParts();
+  ForEachPart(curveAnimationArray, [](QVCurveAnimation& curve) { curve.StopCurveAnimation(); });
   get_gameObject()->SetActive(false);
   Recycle();
 }
 
 void EffectController::Recycle() {
+  Unsubscribe();
+  if (const Handle<EffectControllerGroup> owner = std::exchange(group, nullptr))
+    owner->Forget(*this);
   if (const Ref<AvatarEffectManager> manager = effectControl.Lock()) {
     manager->Recycle(this);
   } else {
@@ -226,6 +286,7 @@ void EffectController::ReverseByDir() {
 void EffectController::Pause() {
   ForEachPart(particleSystemArray, [](OrvanEngine::ParticleSystem& system) { system.Pause(true); });
   ForEachPart(animationArray, [](OrvanEngine::Animation& clips) { clips.Stop(); });
+  ForEachPart(curveAnimationArray, [](QVCurveAnimation& curve) { curve.StopCurveAnimation(); });
   mPause = true;
 }
 
@@ -246,6 +307,7 @@ void EffectController::set_TriggerStop(bool trigger) {
   if (!trigger) return;
   ShowHideOnStop(false);
   StopEmit();
+  if (haveAlphaAnimReverse && alphaAnimTimeReverse > 0) StartFadeOut();
 }
 
 void EffectController::ShowHideOnStop(bool shown) const {
@@ -255,16 +317,52 @@ void EffectController::ShowHideOnStop(bool shown) const {
 void EffectController::StopSubeffect() {
   ForEachPart(commonSubeffectArray, [](GameObject& part) { part.SetActive(false); });
   subeffectsPutAway = true;
+  ForEachPart(specialSubeffectArray, [](SubeffectController& part) { part.StopWithCondition(); });
+  ForEachPart(lineRenderArray,
+              [](OrvanEngine::LineRenderer& line) { line.get_gameObject()->SetActive(false); });
   OnSubeffectInvisible();
 }
 
 void EffectController::OnSubeffectInvisible() {
-  // No special sub-effects run here, so none is left to wait for.
-  Stop();
+  const bool running = std::ranges::any_of(
+      specialSubeffectArray,
+      [](const Handle<SubeffectController>& part) { return part && part->active; });
+  if (!running) Stop();
+}
+
+void EffectController::PlayCurveAnimationByIndex(int index) {
+  if (index < 1 || index > std::ssize(curveAnimationArray)) return;
+  if (const Handle<QVCurveAnimation>& curve = curveAnimationArray[index - 1]) {
+    curve->PlayCurveAnimation();
+  }
+}
+
+void EffectController::StopCurveAnimationByIndex(int index) {
+  if (index < 1 || index > std::ssize(curveAnimationArray)) return;
+  if (const Handle<QVCurveAnimation>& curve = curveAnimationArray[index - 1]) {
+    curve->StopCurveAnimation();
+  }
+}
+
+void EffectController::StopAllCurveAnimations() {
+  ForEachPart(curveAnimationArray, [](QVCurveAnimation& curve) { curve.StopCurveAnimation(); });
+}
+
+void EffectController::Replay() {
+  const Handle<GameObject> object = get_gameObject();
+  object->SetActive(false);
+  object->SetActive(true);
+  object->ForEachComponent<QVCurveAnimation>(OrvanEngine::SearchScope::kAllChildren,
+                                             [](QVCurveAnimation& curve) {
+                                               curve.get_gameObject()->SetActive(true);
+                                               curve.Reset();
+                                               curve.PlayCurveAnimation();
+                                             });
 }
 
 void EffectController::StopFollow() {
   mFollowPosition = false;
+  mFollowScale = false;
   FollowRotation = FollowRotWay::None;
 }
 
@@ -327,9 +425,18 @@ void EffectController::set_TargetBoneNode(Ref<BindBoneNode> node) {
 }
 
 void EffectController::_Update(float deltaTime) {
-  if (mAlive && targetTransform && !bindToNode) {
-    UpdatePosition();
-    UpdateRotation();
+  if (mAlive && targetTransform) {
+    if (bindToNode) {
+      UpdateWorldScale();
+    } else {
+      UpdateScale();
+      UpdatePosition();
+      UpdateRotation();
+    }
+  }
+  if (mAlive) {
+    if (HasLineEnd()) RedrawLine();
+    if (HasTriangle()) RedrawTriangle();
   }
   if (mAlive && !Mathf::Approximately(lifeTime, kNeverStops)) {
     mLifeTime += deltaTime;
@@ -341,6 +448,7 @@ void EffectController::_Update(float deltaTime) {
       if (!mTriggerStop) set_TriggerStop(true);
     }
   }
+  RunFades(deltaTime);
   if (stopOnDelay && mTriggerStop) {
     mEndDelayTime += deltaTime;
     if (mEndDelayTime >= endDelayTime) {
@@ -348,28 +456,6 @@ void EffectController::_Update(float deltaTime) {
       Stop();
     }
   }
-}
-
-void EffectController::UpdatePosition() {
-  if (!mFollowPosition || !targetTransform) return;
-  Transform& self = *get_transform();
-  const Vector3 target = targetTransform->get_position();
-  Vector3 position = self.get_position();
-  if (followPositionX) position.x = target.x;
-  if (followPositionY) position.y = target.y;
-  if (followPositionZ) position.z = target.z;
-  self.set_position(position);
-}
-
-void EffectController::UpdateRotation() {
-  if (FollowRotation != FollowRotWay::FollowRealRot || !targetTransform) return;
-  Transform& self = *get_transform();
-  const Vector3 target = targetTransform->get_eulerAngles();
-  Vector3 angles = self.get_eulerAngles();
-  if (followRotationX) angles.x = target.x;
-  if (followRotationY) angles.y = target.y;
-  if (followRotationZ) angles.z = target.z;
-  self.set_eulerAngles(angles);
 }
 
 }  // namespace client

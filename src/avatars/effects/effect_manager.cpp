@@ -58,6 +58,7 @@ void EffectManager::RecycleEffect(Handle<EffectController> effectController) {
 void EffectManager::OnDestroy(bool destoryGameObject) {
   mEffectCache.Clear(destoryGameObject);
   mUseEffects.clear();
+  OnChangeForm.Clear();
 }
 
 }  // namespace client

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "platform/engine/scene/script_component.h"
+#include "platform/engine/gui/gui_behaviour.h"
 
 namespace client {
 
-/// One segment of the damage chart. It knows whether the pointer is held on it, for the window
-/// that shows its name and value, which the immediate-mode interface draws.
-class DpsLineBehaviour : public OrvanEngine::ScriptComponent {
+/// One segment of the damage chart. While the pointer is held on it, a window at the pointer shows
+/// its name, which carries its value; `WindowShow` shows the same in a fixed window. The windows
+/// are the immediate-mode interface's, drawn over the frame.
+class DpsLineBehaviour : public OrvanEngine::GUIBehaviour {
  public:
   static constexpr int kIdsARound = 80;
   static constexpr int kRounds = 9;
@@ -18,9 +19,13 @@ class DpsLineBehaviour : public OrvanEngine::ScriptComponent {
   /// The battle round of an identifier: 1 for 0 to 79, up to 9 for 640 to 719; else 0.
   int GetCurTimes(int instanceID) const;
 
+ protected:
+  void OnGUI() override;
+
  private:
   void Start() override { isShowTip = false; }
   SK_HANDLER void OnPress(bool isPressed) { isShowTip = isPressed; }
+  void ShowName(int windowId) const;
 };
 
 }  // namespace client

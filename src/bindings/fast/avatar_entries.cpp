@@ -88,6 +88,7 @@ void AddAvatarEntries(FastBindings& table) {
       {"ChangeTransform", Entry<&EffectController::ChangeTransform>},
       {"PlayEffectAudio", Entry<&EffectController::PlayEffectAudio>},
       {"ChangeAudioClip", Entry<&EffectController::ChangeAudioClip>},
+      {"SetLineEndTran", Entry<&EffectController::SetLineEndTran>},
   };
   table[TypeOf<AudioManager>()] = {
       {"PlayAudio", Entry<&AudioMgrPlayAudio>},

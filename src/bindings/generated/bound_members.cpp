@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/error.h"
+#include "base/types/type.h"
 #include "script-host/vm/entry.h"
 #include "script-host/vm/lua_instance.h"
 #include "script-host/vm/lua_wrapper_helper.h"
@@ -24,6 +25,18 @@ const Context& ContextOf(LuaState lua) {
 
 HostObject* ReadSelf(LuaState lua, const base::TypeInfo* self_type) {
   return self_type ? &lua.CheckInstance(1, *self_type) : nullptr;
+}
+
+/// Scripts name classes by text where a member takes a type: GetComponent("UISprite").
+Any ReadType(LuaState lua, int index) {
+  if (lua.Type(index) != LuaType::LUA_TSTRING) {
+    return LuaWrapperHelper::ToLuaWrapperUnknownType(lua, index);
+  }
+  const std::string name(lua.ToStringView(index));
+  const Ref<base::Type> type = base::Type::Find(name);
+  if (!type)
+    base::Fail("Expected a type as argument {}, but there is no class \"{}\"", index, name);
+  return type;
 }
 
 /// The member's invoker narrows numbers, and tests objects and values against its parameter.
@@ -54,6 +67,9 @@ Any ReadValue(LuaState lua, const base::Shape& shape, int index) {
       }
       base::Fail("Expected a character as argument {}: a text of one character, or a code point",
                  index);
+    case ShapeKind::kObject:
+      if (shape.type == &base::type_id<base::Type>) return ReadType(lua, index);
+      return LuaWrapperHelper::ToLuaWrapperUnknownType(lua, index);
     default:
       return LuaWrapperHelper::ToLuaWrapperUnknownType(lua, index);
   }

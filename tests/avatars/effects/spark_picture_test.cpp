@@ -9,9 +9,21 @@ namespace {
 using namespace OrvanEngine;
 using test::Shows;
 
-// A red square spark, one unit wide, that lasts half a second.
+// A red square spark, one unit wide, that lasts half a second; a white glow of one still
+// particle, two units wide, that fades in over a second.
 test::Sources SparkSources() {
-  return {{"Effects/RedSpark.prefab.json", R"({
+  return {{"Effects/Glow.prefab.json", R"({
+    "name": "Glow",
+    "components": [{"class": "EffectController", "lifeTime": -1, "particleSystemArray": ["./Puff"],
+                    "haveAlphaAnimForward": true, "alphaAnimTimeForward": 1}],
+    "children": [{"name": "Puff", "components": [
+      {"class": "ParticleSystem", "rateOverTime": 0, "bursts": [{"time": 0, "count": 1}],
+       "startSpeed": {"min": 0, "max": 0}, "startSize": {"min": 2, "max": 2},
+       "startLifetime": {"min": 9, "max": 9}},
+      {"class": "ParticleSystemRenderer",
+       "materials": [{"builtInShader": "Unlit/Transparent", "colors": {"_Color": [1, 1, 1, 1]}}]}]}]
+  })"},
+          {"Effects/RedSpark.prefab.json", R"({
     "name": "RedSpark",
     "components": [{"class": "EffectController", "lifeTime": 0.5}],
     "children": [{"name": "Quad", "components": [
@@ -56,6 +68,17 @@ TEST_F(SparkPictureTest, ASparkShowsOnTheHandBoneForItsLifetime) {
 
   RunFor(0.6);
   EXPECT_THAT(At(0, 2), testing::Not(Shows(Color::get_red())));
+}
+
+TEST_F(SparkPictureTest, AGlowFadesIn) {
+  vm.Run("hero:PlayEffect('Effects/Glow')");
+  RunFor(0.5);
+  window.Keep("glow_fading_in");
+  EXPECT_THAT(At(0, 2), Shows({0.5f, 0.5f, 0.5f}, 20));
+  RunFor(0.7);
+  window.Keep("glow_faded_in");
+  EXPECT_THAT(At(0, 2), Shows(Color::get_white()));
+  EXPECT_THAT(At(0, -2), Shows(Color::get_black()));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "battle/aiming/circle_pagoda_tip.h"
 #include "battle/aiming/range_tips.h"
 #include "battle/aiming/skill_filters.h"
 #include "battle/joystick/skill_btn.h"
@@ -127,6 +128,20 @@ TEST_F(AimingShapes, APointTriggerCountsOnePressATurnAndReportsTheTotals) {
   RunFor(1.2);
   EXPECT_THAT(heard, testing::ElementsAre("11 1 true", "11 2 false", "end 7 1 0 0 1"));
   EXPECT_FALSE(trigger->get_gameObject()->get_activeSelf());
+}
+
+TEST_F(AimingShapes, ATowersRingSpansItsDiameterOverTheTower) {
+  const Handle<CirclePagodaTip> tip = NewObject("Tower")->AddComponent<CirclePagodaTip>();
+  tip->BackSpr = NewObject("Ring", tip->get_gameObject())->AddComponent<CollectionSprite>();
+  tip->SetUp(2.5f);
+  EXPECT_EQ(tip->BackSpr->scale, Vector3(5, 5, 0));
+  tip->UpdateInfo({3, -4, 0}, {30, -40}, {1, 0});
+  EXPECT_EQ(tip->BackSpr->get_transform()->get_position(), Vector3(3, -4, 0));
+
+  tip->BackSpr = nullptr;  // Without its sprite it only keeps the radius.
+  tip->SetUp(1);
+  tip->UpdateInfo({}, {}, {});
+  EXPECT_EQ(tip->mRadius, 1);
 }
 
 }  // namespace

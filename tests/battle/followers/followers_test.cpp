@@ -1,3 +1,4 @@
+#include "animation/scene-decoration/flower_control.h"
 #include "battle/followers/follow_control.h"
 #include "battle/followers/follow_factory.h"
 #include "battle/followers/follower_launch.h"
@@ -133,6 +134,35 @@ TEST_F(Followers, AUnitInViewAimsAtHalfItsHeightAndAPoolClearForgetsThem) {
   ObjCacheMgr::on_clear().Clear();
   AvatarControl::launch_follow = nullptr;
   AvatarControl::launch_new_follow = nullptr;
+}
+
+TEST_F(Followers, FlowersSendOneFromEachPointToAUnitInView) {
+  AvatarControl::launch_follow = &LaunchFollow;  // As the wiring does.
+  AddCamera();
+  const Ref<AvatarControl> hero = SpawnHero();
+  vm.Run("hero:SetPositionImmi(2, 0); hero:CheckView()");
+  RunFrames();
+  const Handle<GameObject> bed = NewObject("Flowers");
+  bed->transform().set_position({-6, 1, 0});
+  bed->transform().set_localScale({2, 2, 2});
+  bed->transform().set_localEulerAngles({0, 0, 90});
+  const Handle<FlowerControl> flowers = bed->AddComponent<FlowerControl>();
+  flowers->mFlowerPos = {{1, 0, 0}, {0, 2, 0}};
+  vm.Publish<FlowerControl>();
+  vm.SetGlobal("flowers", flowers);
+
+  vm.Run("flowers:SetupFlollow(hero, 'Effects/Spark', 0)");  // At rest where they start.
+  std::vector<Vector3> starts;
+  for (const Handle<FollowControl> follower : GameObject::FindObjectsOfType<FollowControl>()) {
+    starts.push_back(follower->get_transform()->get_position());
+    EXPECT_EQ(follower->target_, hero->game_object);
+  }
+  // Offsets from the object, neither turned nor scaled.
+  EXPECT_THAT(starts, testing::UnorderedElementsAre(IsNear({-5, 1, 0}), IsNear({-6, 3, 0})));
+
+  vm.Run("flowers:SetupFlollow(nil, 'Effects/Spark', 1)");
+  EXPECT_EQ(FollowFactory::Instance().live(), 2);
+  AvatarControl::launch_follow = nullptr;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "battle/hud/scene_ui_mgr.h"
 #include "platform/engine/math/mathf.h"
 #include "platform/engine/render/camera.h"
+#include "platform/engine/scene/layer_mask.h"
 #include "resources/loader/res_loader.h"
 #include "support/battle/battle_test.h"
 #include "support/render/render_test.h"
@@ -63,7 +64,9 @@ class HudPicture : public test::BattleTest {
                     {"UI/Prefab/HudRoot.prefab.json", kRoot},
                     {"UI/Prefab/KZFightObj/HpRise.prefab.json", kItem}},
                    test::Content::kWith) {
-    AddCamera()->GetComponent<Camera>()->set_backgroundColor(kGround);
+    const Handle<Camera> battle = AddCamera()->GetComponent<Camera>();
+    battle->set_backgroundColor(kGround);
+    battle->set_cullingMask(~(1 << LayerMask::NameToLayer("UI")));  // The interface's own.
     HUDCtrInUI::SetCam(Camera::get_main());
     root = VEXATools::AddChildByPath("HudRoot", nullptr);
     panel = root->get_transform()->Find("Panel")->get_gameObject();

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kPadding = 4;  // Pixels between a box's edge and its text.
 constexpr float kLineSpacing = 1.25f;
+constexpr float kTitleBar = 20;  // The height of a window's title bar.
 
 struct Quad {
   Rect place;  // Pixels from the top left.
@@ -30,7 +31,8 @@ struct State {
   int next_id = 0;
   int pressed = -1;  // The control on which the mouse button went down.
   int keyboard = -1;
-  Vector2 mouse;  // From the top left.
+  Vector2 mouse;   // From the top left.
+  Vector2 origin;  // Of the window whose controls are being placed.
   bool down = false;
   bool up = false;
   std::vector<Quad> boxes, glyphs;  // Kept, so that a steady frame allocates nothing.
@@ -41,28 +43,36 @@ struct State {
 
 State& TheState() { return base::Immortal<State>(); }
 
-void AddBox(Rect place) {
-  TheState().boxes.push_back({place, Rect(0, 0, 1, 1), Color32(GUI::backgroundColor)});
+/// A control's place on the screen.
+Rect OnScreen(Rect place) {
+  const Vector2 origin = TheState().origin;
+  return Rect(place.x + origin.x, place.y + origin.y, place.width, place.height);
 }
 
-void AddText(Rect place, const std::string& text, bool centred) {
+void AddBox(Rect place) {
+  TheState().boxes.push_back({OnScreen(place), Rect(0, 0, 1, 1), Color32(GUI::backgroundColor)});
+}
+
+void AddText(Rect place, const std::string& text, bool centred,
+             GUI::Style style = {GUI::fontSize, GUI::color}) {
   const Ref<Font> font = GUI::get_font();
   if (!font || text.empty()) return;
-  font->RequestCharactersInTexture(text, GUI::fontSize, FontStyle::Normal);
-  const float line_height = static_cast<float>(GUI::fontSize) * kLineSpacing;
+  place = OnScreen(place);
+  const int size = style.fontSize;
+  font->RequestCharactersInTexture(text, size, FontStyle::Normal);
+  const float line_height = static_cast<float>(size) * kLineSpacing;
   float width = 0;
   if (centred) {
     for (auto it = text.begin(); it != text.end();) {
       CharacterInfo info;
-      if (font->GetCharacterInfo(utf8::next(it, text.end()), info, GUI::fontSize,
-                                 FontStyle::Normal)) {
+      if (font->GetCharacterInfo(utf8::next(it, text.end()), info, size, FontStyle::Normal)) {
         width += static_cast<float>(info.advance);
       }
     }
   }
   float x = centred ? place.x + (place.width - width) / 2 : place.x + kPadding;
-  float baseline = centred ? place.y + (place.height + static_cast<float>(GUI::fontSize) * 0.8f) / 2
-                           : place.y + kPadding + static_cast<float>(GUI::fontSize);
+  float baseline = centred ? place.y + (place.height + static_cast<float>(size) * 0.8f) / 2
+                           : place.y + kPadding + static_cast<float>(size);
   for (auto it = text.begin(); it != text.end();) {
     const char32_t character = utf8::next(it, text.end());
     if (character == '\n') {
@@ -71,13 +81,13 @@ void AddText(Rect place, const std::string& text, bool centred) {
       continue;
     }
     CharacterInfo info;
-    if (!font->GetCharacterInfo(character, info, GUI::fontSize, FontStyle::Normal)) continue;
+    if (!font->GetCharacterInfo(character, info, size, FontStyle::Normal)) continue;
     const Rect glyph(x + static_cast<float>(info.minX), baseline - static_cast<float>(info.maxY),
                      static_cast<float>(info.maxX - info.minX),
                      static_cast<float>(info.maxY - info.minY));
     const Rect uv(info.uvBottomLeft.x, info.uvBottomLeft.y, info.uvTopRight.x - info.uvBottomLeft.x,
                   info.uvTopRight.y - info.uvBottomLeft.y);
-    TheState().glyphs.push_back({glyph, uv, Color32(GUI::color)});
+    TheState().glyphs.push_back({glyph, uv, Color32(style.textColor)});
     x += static_cast<float>(info.advance);
   }
 }
@@ -106,6 +116,7 @@ void Draw(const std::vector<Quad>& quads, Mesh& mesh, const Material& material) 
 }
 
 bool Contains(Rect place, Vector2 point) {
+  place = OnScreen(place);
   return point.x >= place.x && point.x < place.x + place.width && point.y >= place.y &&
          point.y < place.y + place.height;
 }
@@ -128,6 +139,11 @@ void GUI::Box(Rect position, const std::string& text) {
   ++TheState().next_id;
   AddBox(position);
   AddText(position, text, true);
+}
+
+void GUI::Label(Rect position, const std::string& text, const Style& style) {
+  ++TheState().next_id;
+  AddText(position, text, false, style);
 }
 
 bool GUI::Button(Rect position, const std::string& text) {
@@ -171,9 +187,25 @@ std::string GUI::TextArea(Rect position, const std::string& text) {
   return edited;
 }
 
+Rect GUI::Window(int id, Rect clientRect, base::FunctionRef<void(int)> func,
+                 const std::string& text) {
+  State& state = TheState();
+  ++state.next_id;
+  AddBox(clientRect);
+  AddBox(Rect(clientRect.x, clientRect.y, clientRect.width, kTitleBar));
+  AddText(Rect(clientRect.x, clientRect.y, clientRect.width, kTitleBar), text, true);
+  state.origin = {clientRect.x, clientRect.y};
+  struct Leave {  // The window's controls may throw: the next ones are placed from the screen's.
+    ~Leave() { TheState().origin = {}; }
+  } leave;
+  func(id);
+  return clientRect;
+}
+
 void GUI::RunFrame() {
   State& state = TheState();
   state.next_id = 0;
+  state.origin = {};
   state.boxes.clear();
   state.glyphs.clear();
   const Vector3 mouse = Input::get_mousePosition();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/function_ref.h"
 #include "platform/engine/math/color.h"
 #include "platform/engine/math/rect.h"
 #include "platform/engine/text/font.h"
@@ -17,6 +18,9 @@ namespace OrvanEngine {
 /// the keyboard when it is clicked, until something else is; it shows its text on as many lines as
 /// the text has. Texts are drawn with `font` (else the first font loaded) at `fontSize`, in
 /// `color`. Without a window nothing is drawn, but input is answered.
+///
+/// A window is a box with a title bar whose controls are placed from its own top left; it is not
+/// moved by the pointer, and windows are not nested.
 class SK_STATIC GUI {
  public:
   static inline Color color = {1, 1, 1, 1};                            ///< Of texts.
@@ -34,6 +38,18 @@ class SK_STATIC GUI {
   static std::string TextArea(Rect position, const std::string& text);
 
   SK_HOST_SECTION;
+
+  /// What a label's text looks like, in place of `fontSize` and `color`.
+  struct Style {
+    int fontSize = 14;
+    Color textColor = {1, 1, 1, 1};
+  };
+  static void Label(Rect position, const std::string& text, const Style& style);
+
+  /// Draws the window at `clientRect`, titled `text`, and calls `func(id)` for its controls.
+  /// Returns where it stands.
+  static Rect Window(int id, Rect clientRect, base::FunctionRef<void(int)> func,
+                     const std::string& text);
 
   /// One frame of controls: the behaviours' OnGUI, then their drawing.
   static void RunFrame();

@@ -115,8 +115,9 @@ bool ParticleSystem::IsAlive(bool with_children) {
   return alive;
 }
 
-float ParticleSystem::SizeOf(const Particle& particle) const {
-  return particle.start_size * Factor(sizeOverLifetime, particle);
+Vector2 ParticleSystem::SizeOf(const Particle& particle) const {
+  const float factor = Factor(sizeOverLifetime, particle);
+  return {particle.start_size * factor, particle.start_height * factor};
 }
 
 Color ParticleSystem::ColorOf(const Particle& particle) const {
@@ -178,10 +179,16 @@ bool ParticleSystem::Spawn(float age) {
   const Vector3 direction = PickDirection();
   Particle particle = {.position = direction * radius,
                        .velocity = direction * (Draw(startSpeed) * startSpeedMultiplier),
-                       .lifetime = Draw(startLifetime),
-                       .start_size = Draw(startSize) * startSizeMultiplier,
-                       .rotation = Draw(startRotation),
-                       .start_color = startColor};
+                       .lifetime = Draw(startLifetime)};
+  // Drawn in this order, so that a seeded system gives the same particles as ever.
+  if (startSize3D) {
+    particle.start_size = Draw(startSizeX) * startSizeMultiplier;
+    particle.start_height = Draw(startSizeY) * startSizeMultiplier;
+  } else {
+    particle.start_size = particle.start_height = Draw(startSize) * startSizeMultiplier;
+  }
+  particle.rotation = Draw(startRotation);
+  particle.start_color = startColor;
   if (!(age < particle.lifetime)) return true;
   if (simulationSpace == ParticleSystemSimulationSpace::World) {
     particle.position = get_transform()->TransformPoint(particle.position);

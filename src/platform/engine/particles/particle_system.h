@@ -7,6 +7,7 @@
 
 #include "base/function_ref.h"
 #include "platform/engine/math/animation_curve.h"
+#include "platform/engine/math/vector2.h"
 #include "platform/engine/particles/particle_settings.h"
 #include "platform/engine/scene/behaviour.h"
 
@@ -38,6 +39,10 @@ class ParticleSystem : public Behaviour {
   ParticleRange startLifetime = {5, 5};  ///< Seconds.
   ParticleRange startSpeed = {5, 5};
   ParticleRange startSize = {1, 1};
+  /// Sizes each axis of a particle apart, across (x) and up (y), in place of `startSize`.
+  bool startSize3D = false;
+  ParticleRange startSizeX = {1, 1};
+  ParticleRange startSizeY = {1, 1};
   ParticleRange startRotation;  ///< Degrees about the line of sight.
   Color startColor = {1, 1, 1, 1};
   Vector3 gravity;  ///< In the space of the simulation.
@@ -94,7 +99,8 @@ class ParticleSystem : public Behaviour {
     Vector3 velocity;
     float age = 0;
     float lifetime = 0;
-    float start_size = 0;
+    float start_size = 0;    ///< Across.
+    float start_height = 0;  ///< Up; the same as across unless sized per axis.
     float rotation = 0;
     Color start_color;
   };
@@ -103,7 +109,8 @@ class ParticleSystem : public Behaviour {
   std::span<const Particle> particles() const { return particles_; }
   /// Copies the oldest particles into the buffer, as many as fit; returns how many.
   int GetParticles(std::span<Particle> buffer) const;
-  float SizeOf(const Particle& particle) const;
+  /// Across and up, at the particle's age.
+  Vector2 SizeOf(const Particle& particle) const;
   Color ColorOf(const Particle& particle) const;
 
  protected:

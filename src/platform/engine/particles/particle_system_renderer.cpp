@@ -32,7 +32,8 @@ Bounds ParticleSystemRenderer::get_bounds() {
   float largest = 0;
   for (const ParticleSystem::Particle& particle : system->particles()) {
     centers.Encapsulate(particle.position);
-    largest = std::max(largest, std::abs(system->SizeOf(particle)));
+    const Vector2 size = system->SizeOf(particle);
+    largest = std::max({largest, std::abs(size.x), std::abs(size.y)});
   }
   Bounds bounds = centers.Transformed(SimulationToWorld(*system));
   bounds.extents += Vector3::get_one() * (largest * SizeFactor() / std::numbers::sqrt2_v<float>);
@@ -49,11 +50,11 @@ Geometry ParticleSystemRenderer::GetGeometry(const Camera& camera) {
   const Vector3 view_up = camera.get_transform()->get_up() * half_unit;
   QuadBatch batch;
   for (const ParticleSystem::Particle& particle : system->particles()) {
-    const float size = system->SizeOf(particle);
-    const float cos = std::cos(particle.rotation * Mathf::Deg2Rad) * size;
-    const float sin = std::sin(particle.rotation * Mathf::Deg2Rad) * size;
-    const Vector3 right = view_right * cos - view_up * sin;
-    const Vector3 up = view_right * sin + view_up * cos;
+    const Vector2 size = system->SizeOf(particle);
+    const float cos = std::cos(particle.rotation * Mathf::Deg2Rad);
+    const float sin = std::sin(particle.rotation * Mathf::Deg2Rad);
+    const Vector3 right = (view_right * cos - view_up * sin) * size.x;
+    const Vector3 up = (view_right * sin + view_up * cos) * size.y;
     const Vector3 center = to_world.MultiplyPoint3x4(particle.position);
     batch.Add({center - right - up, center - right + up, center + right + up, center + right - up},
               {0, 0, 1, 1}, system->ColorOf(particle));

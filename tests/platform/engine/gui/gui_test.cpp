@@ -78,5 +78,37 @@ TEST_F(GUITest, AButtonCountsClicksOnItAndATextAreaTakesTheKeysOnceClicked) {
   window.Keep("gui_typed");
 }
 
+/// A window whose button counts its clicks.
+class WindowPanel final : public GUIBehaviour {
+ public:
+  int clicks = 0;
+  int id = -1;
+
+ protected:
+  void OnGUI() override {
+    GUI::Window(
+        7, Rect(20, 8, 40, 50),
+        [this](int window) {
+          id = window;
+          if (GUI::Button(Rect(4, 24, 30, 20), "x")) ++clicks;
+        },
+        "w");
+  }
+};
+
+TEST_F(GUITest, AWindowPlacesItsControlsFromItsOwnCorner) {
+  panel->set_enabled(false);
+  const Handle<WindowPanel> windowed = NewObject("Window")->AddComponent<WindowPanel>();
+  RunFrames();
+  EXPECT_EQ(windowed->id, 7);
+  EXPECT_THAT(window.Pixel(22, 64 - 50), Shows(GUI::backgroundColor * GUI::backgroundColor.a, 3));
+  EXPECT_THAT(window.Pixel(18, 64 - 50), Shows(Color::get_black()));
+
+  Click(14, 42);  // Where the button would be, placed from the screen's corner.
+  EXPECT_EQ(windowed->clicks, 0);
+  Click(39, 42);
+  EXPECT_EQ(windowed->clicks, 1);
+}
+
 }  // namespace
 }  // namespace OrvanEngine

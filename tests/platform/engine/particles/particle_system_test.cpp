@@ -97,5 +97,24 @@ TEST_F(Billboards, FaceTheCameraAndChangeOverTheirLife) {
   EXPECT_EQ(counters().uploads, uploads);
 }
 
+TEST_F(Billboards, ParticlesSizedPerAxisAreWideAndLow) {
+  NewPixelCamera();
+  const Handle<ParticleSystem> system = NewObject("streak")->AddComponent<ParticleSystem>();
+  system->get_transform()->set_position({32, 32, 0});
+  system->rateOverTime = 0;
+  system->bursts = {{0, 1}};
+  system->startSpeed = {0, 0};
+  system->startSize3D = true;
+  system->startSizeX = {20, 20};
+  system->startSizeY = {6, 6};
+  system->Simulate(0.1f);
+
+  RunFrames();
+  EXPECT_THAT(window.Pixel(40, 32), test::Shows(Color::get_white()));
+  EXPECT_THAT(window.Pixel(32, 34), test::Shows(Color::get_white()));
+  EXPECT_THAT(window.Pixel(32, 40), test::Shows(Color::get_black()));
+  EXPECT_THAT(window.Pixel(44, 32), test::Shows(Color::get_black()));
+}
+
 }  // namespace
 }  // namespace OrvanEngine
