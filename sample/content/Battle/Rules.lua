@@ -11,8 +11,8 @@ local DOWN_TIME = 20
 local BOT_DISTANCE = 145  -- From its prey.
 local BOT_PATIENCE = 14  -- Between its swings.
 local STARTS = { { 450, 100 }, { -300, 200 }, { -400, -100 }, { -600, 300 } }
--- A throw flies at the nearest unit within its range and within 30 degrees of its direction
--- (tan^2 30 = 1/3), and lands a frame for each stretch of its flight.
+-- A throw flies at the nearest unit within its range (along x and y) and within 30 degrees of its
+-- direction (tan^2 30 = 1/3), and lands after a frame for each whole stretch of its flight.
 local THROW_RANGE, THROW_STRETCH, THROW_DAMAGE, THROW_RECHARGE = 900, 100, 15, 15
 
 local function Clamp(value, limit) return math.max(-limit, math.min(limit, value)) end
