@@ -14,7 +14,9 @@ Battle.__index = Battle
 
 local FRAME_SECONDS = 0.1
 local VIEW_CENTRE_Y, VIEW_WIDTH, VIEW_HEIGHT = 1.2, 26, 13.5
-local REPORTED = { Joins = true, Leaves = true, Runs = true, Stops = true, Swings = true, Throws = true }
+local REPORTED = {
+  Joins = true, Leaves = true, Runs = true, Stops = true, Swings = true, Throws = true,
+}
 
 local OPENING_SECONDS = 2.5
 
@@ -139,7 +141,8 @@ function Battle:Show(event, unit)
     table.insert(self.reports, ("%s %s at %d,%d"):format(unit.name, event:lower(), unit.x, unit.y))
   end
   -- What a player does to others: "Ada hits Bandit for 25 at x,y", "Ada knocks out Bandit at x,y".
-  local deed = (event == "IsHit" and "hits %s for " .. unit.lost) or (event == "Falls" and "knocks out %s")
+  local deed = event == "IsHit" and "hits %s for " .. unit.lost
+  if event == "Falls" then deed = "knocks out %s" end
   if deed and unit.hitBy.hero.isBot == 0 then
     local what = deed:format(unit.name)
     table.insert(self.reports, ("%s %s at %d,%d"):format(unit.hitBy.name, what, unit.x, unit.y))

@@ -2,7 +2,9 @@
 -- only, and nothing of the host. Lengths are in hundredths of a world unit, times in logic frames.
 local Heroes = require "Heroes"
 
-local Rules = { MOVE = 0, ATTACK = 1, LEAVE = 2, JOIN = 3, THROW = 4, HALF_WIDTH = 1000, HALF_HEIGHT = 380 }
+local Rules = {
+  MOVE = 0, ATTACK = 1, LEAVE = 2, JOIN = 3, THROW = 4, HALF_WIDTH = 1000, HALF_HEIGHT = 380,
+}
 Rules.__index = Rules
 
 local SWING_TIME, BLOW_AT = 5, 3  -- A swing counts down, and lands on the way.

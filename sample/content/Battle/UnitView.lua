@@ -50,7 +50,8 @@ function UnitView:IsHit()
   Play("Sounds/Hit")
   if not self.seen then return end
   -- The bar rides the unit in the screen's own units, which are those of the numbers.
-  local at, numbers = self.bar.gameObject:get_transform():get_localPosition(), SceneUIMgr.get_Instance()
+  local at = self.bar.gameObject:get_transform():get_localPosition()
+  local numbers = SceneUIMgr.get_Instance()
   if self.unit.health == 0 then
     numbers:AddCritical(at:x(), at:y(), KNOCK_OUT_NUMBER, self.unit.lost)
   else
@@ -63,8 +64,8 @@ function UnitView:Throws(views)
   local target = views[self.unit.shot.target.id]
   if not target then return end
   local feet = self.avatar:GetTran():get_position()
-  local hand = HostVector3.Create(feet:x() + HAND_AHEAD * self.unit.facing, feet:y() + HAND_UP, feet:z())
-  target.avatar:SetUpFollow("Props/Throw", THROW_SPEED, hand)
+  local handX, handY = feet:x() + HAND_AHEAD * self.unit.facing, feet:y() + HAND_UP
+  target.avatar:SetUpFollow("Props/Throw", THROW_SPEED, HostVector3.Create(handX, handY, feet:z()))
 end
 
 -- Sparks fly off the fallen unit and on to the one that knocked it out.
@@ -72,7 +73,9 @@ function UnitView:SendSparks(views)
   local victor = views[self.unit.hitBy.id]
   if not victor then return end
   local feet = self.avatar:GetTran():get_position()
-  for _ = 1, SPARKS do victor.avatar:SetUpNewFollow("Props/Spark", Vector2.new(feet:x(), feet:y())) end
+  for _ = 1, SPARKS do
+    victor.avatar:SetUpNewFollow("Props/Spark", Vector2.new(feet:x(), feet:y()))
+  end
 end
 
 -- Out of the own hero's sight a unit is hidden, bar and all.
