@@ -352,12 +352,13 @@ void EffectController::Replay() {
   const Handle<GameObject> object = get_gameObject();
   object->SetActive(false);
   object->SetActive(true);
-  object->ForEachComponent<QVCurveAnimation>(OrvanEngine::SearchScope::kAllChildren,
-                                             [](QVCurveAnimation& curve) {
-                                               curve.get_gameObject()->SetActive(true);
-                                               curve.Reset();
-                                               curve.PlayCurveAnimation();
-                                             });
+  if (!object->get_activeSelf()) return;  // Its ground test stopped it.
+  // The enabling gathered every curve animation under the effect, the inactive ones too.
+  ForEachPart(curveCache, [](QVCurveAnimation& curve) {
+    curve.get_gameObject()->SetActive(true);
+    curve.Reset();
+    curve.PlayCurveAnimation();
+  });
 }
 
 void EffectController::StopFollow() {

@@ -162,7 +162,8 @@ class EffectController : public OrvanEngine::ScriptComponent {
   void Resume();
   void SetPlaybackSpeed(float playbackSpeed);
   void StopWithCondition();  ///< Begins the delayed stop.
-  /// Puts the common sub-effects away; with no special sub-effects left running, stops.
+  /// Puts the common sub-effects and the lines away and winds the special sub-effects down; the
+  /// effect stops once none of those is still running.
   void StopSubeffect();
   bool HasSubeffect() const { return !specialSubeffectArray.empty(); }
   void StopFollow();
