@@ -156,6 +156,8 @@ void EffectController::Play(bool isChangeAudioClip) {
   FollowRotation = authoredFollowRotation;
   if (std::exchange(subeffectsPutAway, false)) {
     ForEachPart(commonSubeffectArray, [](GameObject& part) { part.SetActive(true); });
+    ForEachPart(lineRenderArray,
+                [](OrvanEngine::LineRenderer& line) { line.get_gameObject()->SetActive(true); });
   }
   get_gameObject()->SetActive(true);
   if (!mPause) Reset();
