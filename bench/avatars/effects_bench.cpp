@@ -21,10 +21,17 @@ std::string PathOf(int index) { return "Effects/E" + std::to_string(index); }
 test::Sources EffectSources() {
   test::Sources sources;
   for (int i = 0; i < kPaths; ++i) {
+    // Each with a sub-effect, a curve animation and a fade, which play and stop with it.
     sources[PathOf(i) + ".prefab.json"] = R"({
       "name": "E", "components": [{"class": "EffectController", "lifeTime": -1,
-                                   "particleSystemArray": ["./Glow"]}],
-      "children": [{"name": "Glow", "components": [{"class": "ParticleSystem"}]}]
+                                   "particleSystemArray": ["./Glow"],
+                                   "specialSubeffectArray": ["./Swirl"],
+                                   "curveAnimationArray": ["./Wave"],
+                                   "haveAlphaAnimForward": true, "alphaAnimTimeForward": 0.2}],
+      "children": [
+        {"name": "Glow", "components": [{"class": "ParticleSystem"}]},
+        {"name": "Swirl", "components": [{"class": "SubeffectController", "effectController": ".."}]},
+        {"name": "Wave", "components": [{"class": "QVCurveAnimation", "mDuration": 1}]}]
     })";
   }
   return sources;

@@ -33,6 +33,8 @@ class AnimatedAvatar : public ListedAvatar {
   virtual Handle<OrvanEngine::Component> StopEventEffect(const std::string& path) = 0;
   /// At each change of state: stops the avatar's effects that end with a state.
   virtual void StopBreakableEffect() = 0;
+  /// Gives an effect that PlayEventEffect gave that render queue, for its renderers' own materials.
+  virtual void SetEventEffectRenderQueue(Handle<OrvanEngine::Component> effect, int queue) = 0;
 
   /// Where the avatar's sounds play from; made at the first request.
   virtual Handle<OrvanEngine::GameObject> SoundPoint() = 0;

@@ -59,6 +59,9 @@ void AnimationCallback::PlayEventEffect(const std::string& path, bool once_per_s
   if (!effect) return;
   std::erase_if(effectControllerSet, [](const Handle<Component>& old) { return !old; });
   effectControllerSet.push_back(effect);
+  if (effectControllerRenderQueue != -1) {
+    avatarCtrl->SetEventEffectRenderQueue(effect, effectControllerRenderQueue);
+  }
   const Handle<GameObject> model = avatarCtrl->AnimatedModel();
   if (model && effect->get_gameObject()->get_layer() != model->get_layer()) {
     const int layer = model->get_layer();

@@ -1,5 +1,6 @@
 // The operations on a model's render nodes.
 
+#include "animation/avatar-animation/animated_avatar.h"
 #include "animation/avatar-animation/animation_callback.h"
 #include "animation/avatar-animation/i_show_hide_renderer.h"
 #include "animation/state-machine/parallel_arrays.h"
@@ -77,6 +78,10 @@ void AnimationCallback::LeavePanel() {
 void AnimationCallback::UpdateRenderNodesQueueChange() {
   if (!uiPanel) return;
   SetRenderNodesQueueChange(base::Truncate(double{kQueuesAbovePanel} + uiPanel->GetRenderQueue()));
+  if (!avatarCtrl) return;
+  for (const Handle<Component>& effect : effectControllerSet) {
+    if (effect) avatarCtrl->SetEventEffectRenderQueue(effect, effectControllerRenderQueue);
+  }
 }
 
 void AnimationCallback::SetRenderNodesQueueChange(int queue) {

@@ -320,6 +320,7 @@ class AvatarControl final : public AnimatedAvatar {
   Handle<OrvanEngine::Component> PlayEventEffect(const std::string& path) override;
   Handle<OrvanEngine::Component> StopEventEffect(const std::string& path) override;
   void StopBreakableEffect() override;
+  void SetEventEffectRenderQueue(Handle<OrvanEngine::Component> effect, int queue) override;
 
  private:
   OrvanEngine::Transform* model() const {

@@ -134,6 +134,12 @@ void AvatarControl::StopBreakableEffect() {
   if (effectManager) effectManager->StopBreakableEffect();
 }
 
+void AvatarControl::SetEventEffectRenderQueue(Handle<Component> effect, int queue) {
+  if (EffectController* const played = Cast<EffectController>(effect.get())) {
+    played->SetRenderQueue(queue);
+  }
+}
+
 void AvatarControl::SetCommonSubeffect(int index) {
   if (!mControll && game_object) mControll = game_object->GetComponent<EffectController>();
   if (mControll) mControll->SetCommonSubeffect(index);

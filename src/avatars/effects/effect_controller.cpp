@@ -156,6 +156,8 @@ void EffectController::Play(bool isChangeAudioClip) {
   FollowRotation = authoredFollowRotation;
   if (std::exchange(subeffectsPutAway, false)) {
     ForEachPart(commonSubeffectArray, [](GameObject& part) { part.SetActive(true); });
+    ForEachPart(lineRenderArray,
+                [](OrvanEngine::LineRenderer& line) { line.get_gameObject()->SetActive(true); });
   }
   get_gameObject()->SetActive(true);
   if (!mPause) Reset();
@@ -352,12 +354,13 @@ void EffectController::Replay() {
   const Handle<GameObject> object = get_gameObject();
   object->SetActive(false);
   object->SetActive(true);
-  object->ForEachComponent<QVCurveAnimation>(OrvanEngine::SearchScope::kAllChildren,
-                                             [](QVCurveAnimation& curve) {
-                                               curve.get_gameObject()->SetActive(true);
-                                               curve.Reset();
-                                               curve.PlayCurveAnimation();
-                                             });
+  if (!object->get_activeSelf()) return;  // Its ground test stopped it.
+  // The enabling gathered every curve animation under the effect, the inactive ones too.
+  ForEachPart(curveCache, [](QVCurveAnimation& curve) {
+    curve.get_gameObject()->SetActive(true);
+    curve.Reset();
+    curve.PlayCurveAnimation();
+  });
 }
 
 void EffectController::StopFollow() {

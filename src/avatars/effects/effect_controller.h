@@ -53,7 +53,7 @@ enum class FollowRotWay {
 /// An effect is pooled (inactive, cached), bound (`StartComponent`), playing (`Alive`), stopping
 /// (a delayed stop under way) or paused. What is authored stays across uses, with the values that
 /// were changed at run time (`bindToNode`, `bindPosition`, `positionOffset`); a stop clears the
-/// binding and the counters. At each `Play` the effect gets back the sub-effects that
+/// binding and the counters. At each `Play` the effect gets back the sub-effects and lines that
 /// `StopSubeffect` put away and its authored `FollowRotation`.
 ///
 /// An effect with a `DetectCollider` stands only on ground: each time it is enabled it casts that
@@ -162,7 +162,8 @@ class EffectController : public OrvanEngine::ScriptComponent {
   void Resume();
   void SetPlaybackSpeed(float playbackSpeed);
   void StopWithCondition();  ///< Begins the delayed stop.
-  /// Puts the common sub-effects away; with no special sub-effects left running, stops.
+  /// Puts the common sub-effects and the lines away and winds the special sub-effects down; the
+  /// effect stops once none of those is still running.
   void StopSubeffect();
   bool HasSubeffect() const { return !specialSubeffectArray.empty(); }
   void StopFollow();

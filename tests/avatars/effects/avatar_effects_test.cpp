@@ -1,5 +1,6 @@
 #include "avatars/effects/avatar_effect_manager.h"
 #include "avatars/effects/effect_controller.h"
+#include "avatars/effects/effect_controller_group.h"
 #include "avatars/effects/effect_manager.h"
 #include "support/battle/battle_test.h"
 
@@ -27,6 +28,13 @@ test::Sources EffectSources() {
         "children": [{"name": "AudioPoint", "components": [
           {"class": "AudioSource", "clip": "Sounds/Hit.wav", "playOnAwake": false}]}]
       })"},
+      {"Effects/Chime.prefab.json", R"({
+        "name": "Chime",
+        "components": [{"class": "EffectControllerGroup", "lifeTime": -1,
+                        "prefabs_path": ["Effects/Ping"]}],
+        "children": [{"name": "AudioPoint", "components": [
+          {"class": "AudioSource", "clip": "Sounds/Hit.wav", "playOnAwake": false}]}]
+      })"},
       {"Effects/Slash.prefab.json", R"({
         "name": "Slash",
         "components": [{"class": "EffectController", "lifeTime": -1, "stopOnDelay": true,
@@ -39,6 +47,7 @@ class AvatarEffectsTest : public test::BattleTest {
  protected:
   AvatarEffectsTest() : BattleTest(EffectSources()) {
     vm.Publish<EffectController>();
+    vm.Publish<EffectControllerGroup>();
     vm.Publish<EffectManager>();
   }
   ~AvatarEffectsTest() override { EffectManager::ForgetInstance(); }
@@ -123,6 +132,15 @@ TEST_F(AvatarEffectsTest, AnEffectPlaysItsHitSoundUnlessItIsAHitEffect) {
   RunFrames(10);
   Eval("hero:HitEffectOnBoneID('Effects/Ping', nil, nil, 0)");
   EXPECT_THAT(SoundsOn(point), testing::IsEmpty());
+  vm.Run("hero:StopAllEffect()");
+
+  // A group played as a hit effect still sounds, and so do its children.
+  const Handle<EffectController> chime =
+      Eval("hero:HitEffectOnBoneID('Effects/Chime', nil, nil, 0)");
+  ASSERT_TRUE(chime);
+  EXPECT_THAT(SoundsOn(chime->get_transform()->Find("AudioPoint")->get_gameObject()),
+              testing::ElementsAre("Hit"));
+  EXPECT_THAT(SoundsOn(point), testing::ElementsAre("Hit"));
   vm.Run("hero:StopAllEffect()");
 
   vm.Run(

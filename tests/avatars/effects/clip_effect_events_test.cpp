@@ -2,6 +2,7 @@
 #include "avatars/effects/effect_controller.h"
 #include "avatars/effects/effect_manager.h"
 #include "support/battle/battle_test.h"
+#include "ui/panels/ui_panel.h"
 
 namespace client {
 namespace {
@@ -32,8 +33,12 @@ test::Sources StrikerSources() {
            "transisData": [{"destName": "Stand", "duration": 0.1, "conditions": [{"exitTime": 1}]}]}
         ]
       })json"},
-      {"Effects/Aura.prefab.json",
-       R"({"name": "Aura", "components": [{"class": "EffectController", "lifeTime": -1}]})"},
+      {"Effects/Aura.prefab.json", R"({
+        "name": "Aura",
+        "components": [{"class": "EffectController", "lifeTime": -1, "allRenderNodes": ["./Quad"]}],
+        "children": [{"name": "Quad", "components": [
+          {"class": "MeshRenderer", "materials": [{"builtInShader": "Unlit/Texture"}]}]}]
+      })"},
       {"Effects/Glow.prefab.json",
        R"({"name": "Glow", "components": [{"class": "EffectController", "lifeTime": -1}]})"},
   };
@@ -69,6 +74,22 @@ TEST_F(ClipEffectEventsTest, ClipEventsPlayAndStopEffectsOnTheUnit) {
 
   RunFor(1);
   EXPECT_THAT(Live(), testing::ElementsAre("Effects/Aura")) << "standing again plays it again";
+}
+
+TEST_F(ClipEffectEventsTest, EffectsFromClipEventsTakeTheUnitsRenderQueue) {
+  const auto queue = [&] {
+    const Handle<EffectController> aura = striker->effects()->live().at(0);
+    return aura->allRenderNodes[0]->get_material()->get_renderQueue();
+  };
+  striker->animation_->SetRenderNodesQueueChange(3150);
+  RunFor(0.2);
+  EXPECT_EQ(queue(), 3150);
+
+  // Among interface panels, a little above the panel's queue, also for effects already playing.
+  const Handle<UIPanel> panel = NewObject("Panel")->AddComponent<UIPanel>();
+  striker->animation_->SetPanel(panel);
+  panel->OnUpdateRenderQueue();
+  EXPECT_EQ(queue(), panel->GetRenderQueue() + 20);
 }
 
 }  // namespace

@@ -105,6 +105,17 @@ TEST_F(EffectLinesTest, ALineRunsFromTheEffectsBoneToTheOtherUnitsBoneEveryFrame
   EXPECT_THAT(line->GetPosition(1), IsNear({2, 2, 7}));
 }
 
+TEST_F(EffectLinesTest, WindingDownPutsTheLinesAwayUntilTheNextPlay) {
+  const Handle<EffectController> beam = Play("Effects/Beam");
+  const Handle<GameObject> line = LineOf(beam)->get_gameObject();
+  vm.Run("fx:SetLineEndTran(wolf, 0); fx:StopSubeffect()");
+  EXPECT_FALSE(line->get_activeSelf());
+  EXPECT_FALSE(beam->get_Alive());
+
+  ASSERT_EQ(Play("Effects/Beam"), beam);
+  EXPECT_TRUE(line->get_activeSelf());
+}
+
 TEST_F(EffectLinesTest, ALineFollowsBothItsUnitsOntoTheirNewModels) {
   const Handle<EffectController> beam = Play("Effects/Beam");
   const Handle<LineRenderer> line = LineOf(beam);

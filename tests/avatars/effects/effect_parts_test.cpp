@@ -42,6 +42,11 @@ test::Sources PartSources() {
         "components": [{"class": "EffectControllerGroup", "lifeTime": 1,
                         "prefabs_path": ["Effects/Flash", "Effects/Missing", "Effects/Ring"]}]
       })"},
+      {"Effects/Void.prefab.json", R"({
+        "name": "Void",
+        "components": [{"class": "EffectControllerGroup", "lifeTime": 1,
+                        "prefabs_path": ["Effects/Missing"]}]
+      })"},
       {"Effects/Halo.prefab.json", R"({
         "name": "Halo",
         "components": [{"class": "EffectControllerGroup", "lifeTime": 3,
@@ -153,6 +158,12 @@ TEST_F(EffectPartsTest, AGroupPlaysItsChildrenOnTheUnitAndSkipsAPathThatGivesNon
   EXPECT_FALSE(burst->get_Alive());
   EXPECT_TRUE(ring->get_Alive()) << "a group that ends by time leaves its children running";
   EXPECT_EQ(Live(hero), 1);
+
+  const Handle<EffectController> empty = Eval("hero:PlayEffectWithReturn('Effects/Void', false)");
+  log.TakeErrors();
+  RunFor(2);
+  EXPECT_TRUE(empty->get_Alive()) << "a group that got no child never ends by time";
+  EXPECT_FLOAT_EQ(empty->lifeTime, -1);
 }
 
 TEST_F(EffectPartsTest, AGroupOfEndlessChildrenStopsThemButNotOneThatAnotherUnitTookSince) {

@@ -118,6 +118,17 @@ TEST_F(EffectScalingTest, AFollowingEffectTakesTheBonesScaleByItsRules) {
   }
 }
 
+TEST_F(EffectScalingTest, AnEffectCanGrowWithTheUnitThatPlaysIt) {
+  const Handle<EffectController> grow = Bind("Effects/Grow", false);
+  grow->IsFollowTargetAvatarScale = true;
+  vm.Run("fx:Stop()");
+  ASSERT_EQ(vm.Eval<Handle<EffectController>>("hero:PlayEffectWithReturn('Effects/Grow', false)"),
+            grow);
+  hero->game_object->transform().set_localScale({2, 2, 2});
+  RunFrames(1);
+  EXPECT_THAT(grow->get_transform()->get_localScale(), IsNear({2, 2, 2}));
+}
+
 TEST_F(EffectScalingTest, TurningByMoveDirectionPointsTheEffectsBackAlongTheMove) {
   const Handle<EffectController> grow = Bind("Effects/Grow", false);
   grow->FollowRotation = FollowRotWay::FollowPosOffset;
