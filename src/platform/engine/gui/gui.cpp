@@ -49,7 +49,7 @@ void AddText(Rect place, const std::string& text, bool centred) {
   const Ref<Font> font = GUI::get_font();
   if (!font || text.empty()) return;
   font->RequestCharactersInTexture(text, GUI::fontSize, FontStyle::Normal);
-  const float line_height = static_cast<float>(GUI::fontSize) * kLineSpacing;
+  const float line_height = GUI::get_lineHeight();
   float width = 0;
   if (centred) {
     for (auto it = text.begin(); it != text.end();) {
@@ -111,6 +111,8 @@ bool Contains(Rect place, Vector2 point) {
 }
 
 }  // namespace
+
+float GUI::get_lineHeight() { return static_cast<float>(fontSize) * kLineSpacing; }
 
 Ref<Font> GUI::get_font() {
   if (!font_) font_ = Font::FindAny();
