@@ -79,6 +79,15 @@ Figure Hero() {
           .clips = HeroClips()};
 }
 
+// Who watches from round the field: a body and a head on two bones, of one material, so that
+// the whole crowd merges into a few meshes.
+Figure Spectator(std::uint32_t coat) {
+  enum { kBody, kHeadBone };
+  return {.bones = {{"Hips", -1, {0, 0.3f, 0}}, {"Head", kBody, {0, 0.95f, 0}}},
+          .lumps = {{{0, 0.55f, 0}, {0.3f, 0.45f, 0.26f}, coat, kBody},
+                    {{0, 1.18f, 0.02f}, {0.23f, 0.23f, 0.23f}, kSkin, kHeadBone}}};
+}
+
 Figure Tree() {
   return {.lumps = {{{0, 0.7f, 0}, {0.22f, 0.8f, 0.22f}, kLeather},
                     {{-0.55f, 1.6f, 0}, {0.7f, 0.6f, 0.6f}, 0x4FA35A},
@@ -95,6 +104,9 @@ Figure Rock() {
 
 void WriteModels(const std::string& folder) {
   Hero().Save(folder + "Models/Hero");
+  Spectator(0x8C6BB8).Save(folder + "Models/Spectator");
+  Spectator(0x3FA7A0).Save(folder + "Models/SpectatorTeal");
+  Spectator(0xE39A3B).Save(folder + "Models/SpectatorAmber");
   Tree().Save(folder + "Models/Tree");
   Rock().Save(folder + "Models/Rock");
 }

@@ -1,5 +1,6 @@
 -- The scene "Battle": it runs the frames of a source, Live or Replay, through the rules, and shows
 -- what comes of them. The host calls its RenderUpdate and FakeCoreUpdate.
+local Crowd = require "Battle.Crowd"
 local Live = require "Battle.Live"
 local Replay = require "Battle.Replay"
 local Rules = require "Battle.Rules"
@@ -72,12 +73,15 @@ function Battle.OnEnterScene(manager)
                                              Vector2.new(VIEW_WIDTH, VIEW_HEIGHT))
   MusicManager.get_Instance():PlayBackMusic("Music/Battle", true)
   OpenTheView()
+  Crowd.Gather()
   manager:SetSceneRefToHost(self)
   manager:set_IsFakeCoreUpdate(self.source.Tick ~= nil)
   self.source:Start(self)
 end
 
 function Battle:RenderUpdate()
+  self.shownFrames = (self.shownFrames or 0) + 1
+  if self.shownFrames == 2 then Crowd.Report() end  -- The crowd merges as the first one ends.
   if self.source.Update and not self.isOver then self.source:Update() end
 end
 
