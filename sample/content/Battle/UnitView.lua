@@ -1,4 +1,6 @@
 -- How a unit of the rules looks and sounds. Its methods named like their events hear those.
+local Outfit = require "Battle.Outfit"
+
 local UnitView = {}
 UnitView.__index = UnitView
 
@@ -11,11 +13,12 @@ local DRAIN_SECONDS = 1.2  -- While the player is down, the battle loses its col
 local function Play(sound) AudioManager.get_Instance():PlayAudio(sound) end
 
 function UnitView.New(unit, isOwn)
-  local model = isOwn and "Units/Knight" or unit.hero.isBot == 1 and "Units/Bandit" or "Units/Rival"
+  local model = isOwn and "Units/Champion" or unit.hero.isBot == 1 and "Units/Bandit" or "Units/Rival"
   local self = setmetatable({ unit = unit, isOwn = isOwn }, UnitView)
   self.avatar = LuaAvatarFactory.GetAvatarCtr(self)
   self.avatar:InitAvatar(unit.name, model, DEFAULT_LAYER, unit.facing, 0, 1)
   if isOwn then
+    Outfit.Dress(self.avatar)
     self.avatar:MakeCamFollowU()
     self.ring = CircleRender.Create("Props/Ring", self.avatar:GetTran():get_position())
   end

@@ -54,6 +54,11 @@ Any ReadValue(LuaState lua, const base::Shape& shape, int index) {
       }
       base::Fail("Expected a character as argument {}: a text of one character, or a code point",
                  index);
+    case ShapeKind::kList:
+      if (lua.Type(index) == LuaType::LUA_TTABLE) {
+        return LuaWrapperHelper::ToLuaWrapperList(lua, *shape.element, index);
+      }
+      return LuaWrapperHelper::ToLuaWrapperUnknownType(lua, index);
     default:
       return LuaWrapperHelper::ToLuaWrapperUnknownType(lua, index);
   }
