@@ -6,6 +6,7 @@ local KNIGHT = { "Models/KnightBody/Parts/Skin", "Models/KnightHelmet/Parts/Skin
                  "Models/KnightCape/Parts/Skin" }
 
 Register.RegisterClass("SkinnedModelGenerator")
+Register.RegisterClass("SkinnedMeshRenderer")  -- What it gives back.
 
 function Outfit.Dress(avatar)
   local model = avatar:game_object()

@@ -9,6 +9,7 @@ local DEPTH_PER_Y = 5  -- What stands higher on the screen is farther away.
 local PLATE_HEIGHT = 2.4
 local RING_BEHIND = 0.5  -- The ring lies on the ground, just behind the feet.
 local DRAIN_SECONDS = 1.2  -- While the player is down, the battle loses its colour.
+local CHEST = 1  -- The bone node where blows land.
 
 local function Play(sound) AudioManager.get_Instance():PlayAudio(sound) end
 
@@ -43,6 +44,7 @@ end
 function UnitView:IsHit()
   self:ShowHealth(self.unit.health / self.unit.hero.health)
   self.avatar:ChangeMaterial("Looks/Struck", false)
+  self.avatar:HitEffectOnBoneID("Effects/Spark", nil, Vector2.new(0, 1), CHEST)
   Play("Sounds/Hit")
 end
 
