@@ -115,6 +115,18 @@ Figure Spectator(std::uint32_t coat) {
                     {{0, 1.18f, 0.02f}, {0.23f, 0.23f, 0.23f}, kSkin, kHeadBone}}};
 }
 
+// Grazes round the rocks of the pasture. It faces +z, and the pasture turns it side on.
+Figure Sheep() {
+  constexpr std::uint32_t kFleece = 0xF2EFE6;
+  constexpr std::uint32_t kFace = 0x3A3334;
+  return {.lumps = {{{0, 0.45f, 0}, {0.3f, 0.25f, 0.42f}, kFleece},
+                    {{0, 0.55f, 0.42f}, {0.14f, 0.14f, 0.17f}, kFace},
+                    {{-0.15f, 0.14f, 0.24f}, {0.06f, 0.14f, 0.06f}, kFace},
+                    {{0.15f, 0.14f, 0.24f}, {0.06f, 0.14f, 0.06f}, kFace},
+                    {{-0.15f, 0.14f, -0.24f}, {0.06f, 0.14f, 0.06f}, kFace},
+                    {{0.15f, 0.14f, -0.24f}, {0.06f, 0.14f, 0.06f}, kFace}}};
+}
+
 Figure Tree() {
   return {.lumps = {{{0, 0.7f, 0}, {0.22f, 0.8f, 0.22f}, kLeather},
                     {{-0.55f, 1.6f, 0}, {0.7f, 0.6f, 0.6f}, 0x4FA35A},
@@ -137,6 +149,7 @@ void WriteModels(const std::string& folder) {
   Spectator(0x8C6BB8).Save(folder + "Models/Spectator");
   Spectator(0x3FA7A0).Save(folder + "Models/SpectatorTeal");
   Spectator(0xE39A3B).Save(folder + "Models/SpectatorAmber");
+  Sheep().Save(folder + "Models/Sheep");
   Tree().Save(folder + "Models/Tree");
   Rock().Save(folder + "Models/Rock");
 }

@@ -2,6 +2,7 @@
 -- what comes of them. The host calls its RenderUpdate and FakeCoreUpdate.
 local Crowd = require "Battle.Crowd"
 local Live = require "Battle.Live"
+local Pasture = require "Battle.Pasture"
 local Replay = require "Battle.Replay"
 local Rules = require "Battle.Rules"
 local Screens = require "UI.Screens"
@@ -74,6 +75,7 @@ function Battle.OnEnterScene(manager)
   MusicManager.get_Instance():PlayBackMusic("Music/Battle", true)
   OpenTheView()
   Crowd.Gather()
+  Pasture.Open()
   manager:SetSceneRefToHost(self)
   manager:set_IsFakeCoreUpdate(self.source.Tick ~= nil)
   self.source:Start(self)
@@ -82,6 +84,7 @@ end
 function Battle:RenderUpdate()
   self.shownFrames = (self.shownFrames or 0) + 1
   if self.shownFrames == 2 then Crowd.Report() end  -- The crowd merges as the first one ends.
+  Pasture.Update()
   if self.source.Update and not self.isOver then self.source:Update() end
 end
 
