@@ -34,7 +34,16 @@ function UnitView:Runs() self.avatar:SetBool("run", true, true) end
 
 function UnitView:Stops() self.avatar:SetBool("run", false, true) end
 
-function UnitView:Swings() self.avatar:SetTrigger("attack") end
+-- The swing sends a sword wave the way the unit faces: it flies along +x, and turned half round the
+-- line of sight along -x.
+function UnitView:Swings()
+  self.avatar:SetTrigger("attack")
+  local wave = self.avatar:PlayEffectWithReturn("Effects/Wave", false)
+  if wave then
+    local turn = self.unit.facing < 0 and 180 or 0
+    wave:get_transform():set_rotation(Quaternion.AngleAxis(turn, Vector3.get_forward()))
+  end
+end
 
 function UnitView:ShowHealth(share)
   self.plate:ShowHealth(share)
