@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/number.h"
 #include "platform/engine/gui/gui.h"
 #include "platform/engine/math/mathf.h"
 
@@ -24,7 +25,7 @@ void GUIText::OnGUI() {
     if (from != std::string::npos) ++from;
   }
   if (from == std::string::npos || from >= text.size()) return;
-  const int fitting = std::max(1, static_cast<int>(rect.height / GUI::get_lineHeight()));
+  const int fitting = std::max(1, base::Truncate(rect.height / GUI::get_lineHeight()));
   std::size_t to = from;  // The line feed after the last line that fits, if any.
   for (int line = 0; line < fitting && to != std::string::npos; ++line) {
     to = text.find('\n', line == 0 ? to : to + 1);
@@ -33,13 +34,13 @@ void GUIText::OnGUI() {
 }
 
 void GUIScrollView::set_verticalNormalizedPosition(float position) {
-  position_ = Mathf::Clamp01(position);
+  position_ = std::isnan(position) ? 1 : Mathf::Clamp01(position);
   PlaceContent();
 }
 
 void GUIScrollView::RebuildLayout() {
   if (!content) return;
-  const int fitting = static_cast<int>(viewport.height / GUI::get_lineHeight());
+  const int fitting = base::Truncate(viewport.height / GUI::get_lineHeight());
   hidden_lines_ = std::max(0, content->LineCount() - fitting);
   PlaceContent();
 }
@@ -47,7 +48,7 @@ void GUIScrollView::RebuildLayout() {
 void GUIScrollView::PlaceContent() {
   if (!content) return;
   content->rect = viewport;
-  content->firstLine = static_cast<int>(std::lround((1 - position_) * hidden_lines_));
+  content->firstLine = base::Truncate(std::round((1 - position_) * hidden_lines_));
 }
 
 void GUIScrollView::OnGUI() { GUI::Box(viewport, ""); }
