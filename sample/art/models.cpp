@@ -4,7 +4,7 @@
 namespace sample {
 namespace {
 
-enum Bone { kHips, kHead, kSwordArm, kShieldArm, kRightLeg, kLeftLeg };
+enum Bone { kHips, kHead, kSwordArm, kShieldArm, kRightLeg, kLeftLeg, kCape0, kCape1, kCape2 };
 
 constexpr bool kCloth = true;
 constexpr std::uint32_t kUndyed = 0xFFFFFF;
@@ -13,6 +13,7 @@ constexpr std::uint32_t kSteel = 0xDDE5EE;
 constexpr std::uint32_t kGold = 0xFFC94D;
 constexpr std::uint32_t kLeather = 0x7A5238;
 constexpr std::uint32_t kInk = 0x2B2438;
+constexpr std::uint32_t kCrimson = 0xC8343A;
 
 std::vector<Figure::Lump> HeroLumps() {
   return {
@@ -20,8 +21,6 @@ std::vector<Figure::Lump> HeroLumps() {
       {{0, 0.58f, 0}, {0.38f, 0.08f, 0.33f}, kLeather, kHips},
 
       {{0, 1.40f, 0.03f}, {0.46f, 0.42f, 0.44f}, kSkin, kHead},
-      {{0, 1.58f, -0.08f}, {0.51f, 0.38f, 0.50f}, kSteel, kHead},
-      {{0, 1.98f, -0.20f}, {0.10f, 0.20f, 0.32f}, kUndyed, kHead, kCloth},
       {{-0.16f, 1.35f, 0.42f}, {0.035f, 0.07f, 0.03f}, kInk, kHead},
       {{0.16f, 1.35f, 0.42f}, {0.035f, 0.07f, 0.03f}, kInk, kHead},
 
@@ -37,6 +36,22 @@ std::vector<Figure::Lump> HeroLumps() {
       {{-0.17f, 0.09f, 0.06f}, {0.14f, 0.11f, 0.21f}, kLeather, kRightLeg},
       {{0.17f, 0.26f, 0}, {0.12f, 0.22f, 0.12f}, kInk, kLeftLeg},
       {{0.17f, 0.09f, 0.06f}, {0.14f, 0.11f, 0.21f}, kLeather, kLeftLeg},
+  };
+}
+
+std::vector<Figure::Lump> HelmetLumps() {
+  return {
+      {{0, 1.58f, -0.08f}, {0.51f, 0.38f, 0.50f}, kSteel, kHead},
+      {{0, 1.98f, -0.20f}, {0.10f, 0.20f, 0.32f}, kUndyed, kHead, kCloth},
+  };
+}
+
+// Hangs from the shoulders down the back, a bone to each panel, for the spring bones to swing.
+std::vector<Figure::Lump> CapeLumps() {
+  return {
+      {{0, 0.96f, -0.44f}, {0.48f, 0.20f, 0.06f}, kCrimson, kCape0},
+      {{0, 0.64f, -0.50f}, {0.56f, 0.20f, 0.06f}, kCrimson, kCape1},
+      {{0, 0.32f, -0.56f}, {0.63f, 0.19f, 0.06f}, kCrimson, kCape2},
   };
 }
 
@@ -68,15 +83,48 @@ std::vector<Figure::Clip> HeroClips() {
   };
 }
 
+std::vector<Figure::Bone> HeroBones() {
+  return {{"Hips", -1, {0, 0.5f, 0}},
+          {"Head", kHips, {0, 1.08f, 0}},
+          {"SwordArm", kHips, {-0.4f, 0.98f, 0}},
+          {"ShieldArm", kHips, {0.4f, 0.98f, 0}},
+          {"RightLeg", kHips, {-0.17f, 0.45f, 0}},
+          {"LeftLeg", kHips, {0.17f, 0.45f, 0}},
+          {"Cape0", kHips, {0, 1.14f, -0.42f}},
+          {"Cape1", kCape0, {0, 0.82f, -0.48f}},
+          {"Cape2", kCape1, {0, 0.50f, -0.54f}}};
+}
+
 Figure Hero() {
-  return {.bones = {{"Hips", -1, {0, 0.5f, 0}},
-                    {"Head", kHips, {0, 1.08f, 0}},
-                    {"SwordArm", kHips, {-0.4f, 0.98f, 0}},
-                    {"ShieldArm", kHips, {0.4f, 0.98f, 0}},
-                    {"RightLeg", kHips, {-0.17f, 0.45f, 0}},
-                    {"LeftLeg", kHips, {0.17f, 0.45f, 0}}},
-          .lumps = HeroLumps(),
-          .clips = HeroClips()};
+  std::vector<Figure::Lump> lumps = HeroLumps();
+  for (const Figure::Lump& lump : HelmetLumps()) lumps.push_back(lump);
+  return {.bones = HeroBones(), .lumps = lumps, .clips = HeroClips()};
+}
+
+// The knight's parts, each on the hero's skeleton, which the game dresses on it.
+Figure Part(std::vector<Figure::Lump> lumps) {
+  return {.bones = HeroBones(), .lumps = std::move(lumps)};
+}
+
+// Who watches from round the field: a body and a head on two bones, of one material, so that
+// the whole crowd merges into a few meshes.
+Figure Spectator(std::uint32_t coat) {
+  enum { kBody, kHeadBone };
+  return {.bones = {{"Hips", -1, {0, 0.3f, 0}}, {"Head", kBody, {0, 0.95f, 0}}},
+          .lumps = {{{0, 0.55f, 0}, {0.3f, 0.45f, 0.26f}, coat, kBody},
+                    {{0, 1.18f, 0.02f}, {0.23f, 0.23f, 0.23f}, kSkin, kHeadBone}}};
+}
+
+// Grazes round the rocks of the pasture. It faces +z, and the pasture turns it side on.
+Figure Sheep() {
+  constexpr std::uint32_t kFleece = 0xF2EFE6;
+  constexpr std::uint32_t kFace = 0x3A3334;
+  return {.lumps = {{{0, 0.45f, 0}, {0.3f, 0.25f, 0.42f}, kFleece},
+                    {{0, 0.55f, 0.42f}, {0.14f, 0.14f, 0.17f}, kFace},
+                    {{-0.15f, 0.14f, 0.24f}, {0.06f, 0.14f, 0.06f}, kFace},
+                    {{0.15f, 0.14f, 0.24f}, {0.06f, 0.14f, 0.06f}, kFace},
+                    {{-0.15f, 0.14f, -0.24f}, {0.06f, 0.14f, 0.06f}, kFace},
+                    {{0.15f, 0.14f, -0.24f}, {0.06f, 0.14f, 0.06f}, kFace}}};
 }
 
 Figure Tree() {
@@ -95,6 +143,13 @@ Figure Rock() {
 
 void WriteModels(const std::string& folder) {
   Hero().Save(folder + "Models/Hero");
+  Part(HeroLumps()).Save(folder + "Models/KnightBody");
+  Part(HelmetLumps()).Save(folder + "Models/KnightHelmet");
+  Part(CapeLumps()).Save(folder + "Models/KnightCape");
+  Spectator(0x8C6BB8).Save(folder + "Models/Spectator");
+  Spectator(0x3FA7A0).Save(folder + "Models/SpectatorTeal");
+  Spectator(0xE39A3B).Save(folder + "Models/SpectatorAmber");
+  Sheep().Save(folder + "Models/Sheep");
   Tree().Save(folder + "Models/Tree");
   Rock().Save(folder + "Models/Rock");
 }

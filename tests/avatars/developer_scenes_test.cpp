@@ -1,12 +1,16 @@
 #include "avatars/developer/bezier_test.h"
 #include "avatars/developer/move_to_rotate_test.h"
+#include "avatars/developer/parabola_test.h"
 #include "avatars/developer/random_points_scene_script.h"
 #include "avatars/developer/rebound_test.h"
+#include "avatars/developer/test.h"
 #include "base/error.h"
+#include "platform/engine/assets/resources.h"
 #include "platform/engine/gui/gui.h"
 #include "platform/engine/input/input.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/scene/application.h"
+#include "platform/engine/scene/world.h"
 #include "support/render/render_test.h"
 
 namespace client {
@@ -160,6 +164,61 @@ TEST_F(DeveloperScenesTest, TheBasePointsLaneIsLitAndARightClickSpreadsSpheresAl
   EXPECT_THAT(base->transform().get_position(), IsNear({2, 4, 1}, 0.05f));
   EXPECT_EQ(script->lines[1]->startColor, script->selectedColor);
   EXPECT_EQ(script->lines[0]->startColor, script->unselectedColor);
+}
+
+TEST_F(DeveloperScenesTest, TheApexMarkerSetsTheArcsHeightAndACopyFliesAlongIt) {
+  const std::vector<Vector3> flat = ParabolaTest::ArcPoints({0, 0, 0}, {4, 0, 0}, 1);
+  ASSERT_EQ(flat.size(), 40);
+  EXPECT_THAT(flat[20], IsNear({2, 1, 0}));  // Halfway, at the top.
+  EXPECT_THAT(flat[39], IsNear({4, 0, 0}));
+
+  const Handle<ParabolaTest> scene = NewObject("Scene")->AddComponent<ParabolaTest>();
+  RunFrames();
+  const Handle<GameObject> marker = GameObject::Find("Sphere2");
+  ASSERT_TRUE(marker);
+  const Vector3 start(-1.67f, -3.23f, 0);
+  const float distance = Vector3::Distance(start, {2.5f, 0.9f, 0});
+  EXPECT_THAT(marker->transform().get_position(), IsNear(start + Vector3(0, distance * 0.2f, 0)));
+
+  // Dragged up and aside, the marker stays above the start and sets the ratio.
+  Press(OnScreen(marker->transform().get_position()), true);
+  const Vector2 to = OnScreen({1, start.y + distance * 0.5f, 0});
+  Input::Post(MouseMoveEvent{{to.x, kSide - to.y}});
+  RunFrames();
+  Press(to, false);
+  EXPECT_NEAR(scene->heightRatio, 0.5f, 0.02f);
+  EXPECT_FLOAT_EQ(scene->heightRatio * 100, std::round(scene->heightRatio * 100));
+  EXPECT_THAT(marker->transform().get_position(),
+              IsNear(start + Vector3(0, distance * scene->heightRatio, 0)));
+  const Handle<LineRenderer> line = scene->GetComponent<LineRenderer>();
+  ASSERT_EQ(line->get_positionCount(), 40);
+  EXPECT_GT(line->GetPosition(20).y, 0.9f);
+
+  Click({60, 55});  // "播放"
+  const Handle<GameObject> copy = GameObject::Find("Sphere1(Clone)");
+  ASSERT_TRUE(copy);
+  RunFrames(10);
+  window.Keep("parabola_test");
+  EXPECT_GT(copy->transform().get_position().y, start.y + 0.5f);
+  RunFor(3);
+  EXPECT_FALSE(copy);
+}
+
+TEST_F(DeveloperScenesTest, TheBareButtonMakesAHundredOfABuiltInTemplate) {
+  Resources::AddBuiltIn("NPC/Chahu",
+                        &GameObject::NewDormant("Chahu", GameObject::Realm::kTemplate));
+  const Handle<client::Test> scene = NewObject("Scene")->AddComponent<client::Test>();
+  RunFrames();
+  Click({150, 150});
+  int made = 0;
+  World::Get().FindObject([&](GameObject& object) {
+    made += object.get_name() == "Chahu(Clone)";
+    return false;
+  });
+  EXPECT_EQ(made, 100);
+  scene->npcAssetPaths = {"NPC/None"};
+  Click({150, 150});  // Nothing to make.
+  Resources::AddBuiltIn("NPC/Chahu", nullptr);
 }
 
 }  // namespace

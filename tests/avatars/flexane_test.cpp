@@ -129,6 +129,27 @@ TEST_F(FlexaneTest, APassTakesAtMostThreeStepsOrOneAtARateOfNone) {
   EXPECT_GT(Vector3::Distance(long_frame, one_step), 0.1f);
 }
 
+// Off the battle camera's screen a checked chain hangs as animated; with no camera it swings.
+TEST_F(FlexaneTest, TheOnScreenTestStopsAChainOutOfViewAndLacksNoCamera) {
+  const auto trails = [&](float x) {
+    vm.Run(fmt::format("cape:CheckEnable(); hero:SetPositionImmi({}, 0)", x));
+    RunFrames(2);
+    return Tip().x < x - 0.1f;
+  };
+  RunFrames(5);
+  EXPECT_TRUE(trails(2));
+  AddCamera();
+  vm.Run("hero:SetPositionImmi(1, 0)");
+  RunFor(6);
+  EXPECT_TRUE(trails(3));
+  EXPECT_TRUE(trails(40));  // Checked while still in view; the next check sees it gone.
+  EXPECT_FALSE(trails(42));
+  EXPECT_THAT(Tip(), IsNear({42, -3, 0}));
+  vm.Run("hero:SetPositionImmi(0, 0); cape:CheckEnable()");
+  RunFor(6);
+  EXPECT_TRUE(trails(2));
+}
+
 class FlexaneColliderTest : public test::EngineTest {};
 
 TEST_F(FlexaneColliderTest, PushesOutOfSpheresAndCapsulesOrKeepsIn) {

@@ -67,7 +67,6 @@ class SkinnedModelGeneratorTest : public test::BattleTest {
     return root;
   }
 
-  // Host code's way: tables of texts do not cross into lists of them.
   static Handle<SkinnedMeshRenderer> Assemble(Handle<GameObject> root,
                                               std::vector<std::string> paths) {
     return SkinnedModelGenerator::AssembleModelAsset(
@@ -101,10 +100,14 @@ TEST_F(SkinnedModelGeneratorTest, MergesPartsOntoASkeletonOnceForEachSetOfPaths)
   ASSERT_EQ(renderer->get_sharedMaterials().size(), 2);
   EXPECT_EQ(renderer->get_sharedMaterials()[1]->get_name(), "Steel");
 
-  // Another order, or a path twice, on another skeleton: the same result.
+  // Another order, or a path twice, on another skeleton: the same result. A script's table of
+  // paths crosses as the list.
   const Handle<GameObject> second = NewSkeleton();
-  const Handle<SkinnedMeshRenderer> again =
-      Assemble(second, {"Models/Knight/Parts/Helmet", "Models/Knight/Parts/Body"});
+  vm.Run(
+      "again = SkinnedModelGenerator.AssembleModelAsset(root, skin, "
+      "{'Models/Knight/Parts/Helmet', 'Models/Knight/Parts/Body'})");
+  const auto again = vm.Eval<Handle<SkinnedMeshRenderer>>("again");
+  ASSERT_TRUE(again);
   EXPECT_EQ(again->get_sharedMesh(), mesh);
   EXPECT_EQ(again->get_rootBone(), second->transform().Find("Hips"));
   Assemble(second, {"Models/Knight/Parts/Helmet", "Models/Knight/Parts/Helmet"});

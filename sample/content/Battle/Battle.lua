@@ -1,8 +1,10 @@
 -- The scene "Battle": it runs the frames of a source, Live or Replay, through the rules, and shows
 -- what comes of them. The host calls its RenderUpdate and FakeCoreUpdate.
+local Crowd = require "Battle.Crowd"
 local DamageChart = require "Battle.DamageChart"
 local Fog = require "Battle.Fog"
 local Live = require "Battle.Live"
+local Pasture = require "Battle.Pasture"
 local Replay = require "Battle.Replay"
 local Rules = require "Battle.Rules"
 local Screens = require "UI.Screens"
@@ -78,12 +80,17 @@ function Battle.OnEnterScene(manager)
                                              Vector2.new(VIEW_WIDTH, VIEW_HEIGHT))
   MusicManager.get_Instance():PlayBackMusic("Music/Battle", true)
   OpenTheView()
+  Crowd.Gather()
+  Pasture.Open()
   manager:SetSceneRefToHost(self)
   manager:set_IsFakeCoreUpdate(self.source.Tick ~= nil)
   self.source:Start(self)
 end
 
 function Battle:RenderUpdate()
+  self.shownFrames = (self.shownFrames or 0) + 1
+  if self.shownFrames == 2 then Crowd.Report() end  -- The crowd merges as the first one ends.
+  Pasture.Update()
   if self.source.Update and not self.isOver then self.source:Update() end
   if self.own and not self.isOver then self:LookAround() end
 end

@@ -1,4 +1,6 @@
 -- How a unit of the rules looks and sounds. Its methods named like their events hear those.
+local Outfit = require "Battle.Outfit"
+
 local UnitView = {}
 UnitView.__index = UnitView
 
@@ -10,16 +12,18 @@ local HIT_NUMBER, KNOCK_OUT_NUMBER = 0, 1  -- Templates of SceneUIMgr: HpRise, H
 local THROW_SPEED = 9  -- World units a second: about as fast as the rules have it land.
 local SPARKS = 3
 local HAND_AHEAD, HAND_UP = 0.5, 1  -- Where a stone leaves the thrower, from the feet.
+local CHEST = 1  -- The bone node where blows land.
 
 local function Play(sound) AudioManager.get_Instance():PlayAudio(sound) end
 
 -- `screen` holds the bar over the unit, and the numbers that rise from it.
 function UnitView.New(unit, isOwn, screen)
-  local model = isOwn and "Units/Knight" or unit.hero.isBot == 1 and "Units/Bandit" or "Units/Rival"
+  local model = isOwn and "Units/Champion" or unit.hero.isBot == 1 and "Units/Bandit" or "Units/Rival"
   local self = setmetatable({ unit = unit, isOwn = isOwn }, UnitView)
   self.avatar = LuaAvatarFactory.GetAvatarCtr(self)
   self.avatar:InitAvatar(unit.name, model, DEFAULT_LAYER, unit.facing, 0, 1)
   if isOwn then
+    Outfit.Dress(self.avatar)
     self.avatar:MakeCamFollowU()
     self.ring = CircleRender.Create("Props/Ring", self.avatar:GetTran():get_position())
   end
@@ -36,7 +40,16 @@ function UnitView:Runs() self.avatar:SetBool("run", true, true) end
 
 function UnitView:Stops() self.avatar:SetBool("run", false, true) end
 
-function UnitView:Swings() self.avatar:SetTrigger("attack") end
+-- The swing sends a sword wave the way the unit faces: it flies along +x, and turned half round the
+-- line of sight along -x.
+function UnitView:Swings()
+  self.avatar:SetTrigger("attack")
+  local wave = self.avatar:PlayEffectWithReturn("Effects/Wave", false)
+  if wave then
+    local turn = self.unit.facing < 0 and 180 or 0
+    wave:get_transform():set_rotation(Quaternion.AngleAxis(turn, Vector3.get_forward()))
+  end
+end
 
 function UnitView:ShowHealth(share)
   self.bar:ShowHealth(share)
@@ -47,6 +60,7 @@ function UnitView:IsHit()
   self:ShowHealth(self.unit.health / self.unit.hero.health)
   self.avatar:ChangeMaterial("Looks/Struck", false)
   self.avatar:BodyShake("Looks/Shake")
+  self.avatar:HitEffectOnBoneID("Effects/Spark", nil, Vector2.new(0, 1), CHEST)
   Play("Sounds/Hit")
   if not self.seen then return end
   -- The bar rides the unit in the screen's own units, which are those of the numbers.

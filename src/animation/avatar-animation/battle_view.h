@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/math/vector2.h"
+#include "platform/engine/render/camera.h"
 #include "platform/engine/scene/game_object.h"
 
 namespace client {
@@ -13,6 +14,9 @@ class BattleView {
 
   /// Whether something that reaches `size` from `pos` on either side may be seen.
   virtual bool IsInView(OrvanEngine::Vector3 pos, OrvanEngine::Vector2 size) const = 0;
+
+  /// The engine camera that the battle's scene camera draws with, or none while either is missing.
+  virtual Handle<OrvanEngine::Camera> SceneScreenCamera() const = 0;
 
   virtual void SetTarget(Handle<OrvanEngine::GameObject> obj) = 0;
   virtual void CamZoomTweenTo(float desZoom, float tweenSpeed, bool force) = 0;

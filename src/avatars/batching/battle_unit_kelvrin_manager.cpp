@@ -257,11 +257,11 @@ bool BattleUnitKelvrinManager::operationGameObject(Objects& list, OperationType 
         item->IsNeedApply = true;
         break;
       case OperationType::Show:
-        if (item->KV) item->KV->MarkShown(objects, {});
+        if (item->KV) item->KV->MarkShown(objects, noGCEmptyGameObjects);
         item->IsApplyShowHide = true;
         break;
       case OperationType::Hide:
-        if (item->KV) item->KV->MarkShown({}, objects);
+        if (item->KV) item->KV->MarkShown(noGCEmptyGameObjects, objects);
         item->IsApplyShowHide = true;
         break;
       case OperationType::Add:

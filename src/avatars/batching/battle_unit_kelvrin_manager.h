@@ -108,6 +108,7 @@ class BattleUnitKelvrinManager : public OrvanEngine::ScriptComponent {
   Objects needHideGameObjectList;
   std::vector<std::pair<KVItem*, Objects>> noGCOperationGameObjectDictionary;
   Objects noGCGameObjectList;
+  const Objects noGCEmptyGameObjects;  // The side of a show or hide mark that takes nothing.
   std::vector<int> noGCInstanceIds;
   std::vector<Ref<OrvanEngine::Material>> noGCMaterialList;
 };

@@ -1,7 +1,9 @@
 #include "avatars/batching/battle_unit_need_batch_script.h"
 
 #include "avatars/batching/battle_unit_skinned_mesh_renderer_script.h"
+#include "avatars/effects/effect_manager.h"
 #include "platform/engine/render/skinned_mesh_renderer.h"
+#include "platform/engine/scene/application.h"
 #include "platform/engine/scene/game_object.h"
 
 namespace client {
@@ -11,6 +13,10 @@ using namespace OrvanEngine;
 BattleUnitNeedBatchScript::~BattleUnitNeedBatchScript() = default;
 
 void BattleUnitNeedBatchScript::Awake() {
+  if (Application::get_isPlaying() && EffectManager::Instance().EffectLevel < Level) {
+    Object::Destroy(this);
+    return;
+  }
   skinnedMeshRenderers = GetComponentsInChildren<SkinnedMeshRenderer>(false);
   skinnedMeshRendererGameObjects.clear();
   for (const Handle<SkinnedMeshRenderer>& renderer : skinnedMeshRenderers) {

@@ -13,14 +13,18 @@ namespace client {
 
 /// Puts a unit into the mesh batching: on its model root, it comes with the unit's template.
 ///
-/// When it wakes it records the skinned renderers of its object and of its active descendants,
-/// puts a relay on each renderer's object and queues them all for merging. From then on, while the
-/// unit is drawn through the combined meshes, disabling the unit hides its parts there and enabling
-/// it shows them again (the first enabling does nothing); a renderer object that is enabled or
-/// disabled shows or hides itself in either mode, unless the unit is hidden. Destroying the unit
-/// takes its parts out.
+/// Below the effect quality `Level` it removes itself as it wakes, and the unit draws through its
+/// own renderers as if it had never been batched. Otherwise, when it wakes, it records the skinned
+/// renderers of its object and of its active descendants, puts a relay on each renderer's object
+/// and queues them all for merging. From then on, while the unit is drawn through the combined
+/// meshes, disabling the unit hides its parts there and enabling it shows them again (the first
+/// enabling does nothing); a renderer object that is enabled or disabled shows or hides itself in
+/// either mode, unless the unit is hidden. Destroying the unit takes its parts out.
 class BattleUnitNeedBatchScript : public OrvanEngine::ScriptComponent, public IShowHideRenderer {
  public:
+  /// The lowest effect quality level (the effect manager's `EffectLevel`) at which units merge.
+  static inline int Level = 3;
+
   /// True: drawn through the combined meshes, own renderers off. False: drawn by its own
   /// renderers, its parts hidden in the combined meshes. Without a live manager nothing changes.
   /// While the unit is hidden only the mode is recorded: no renderer comes on, nothing shows.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "animation/avatar-animation/battle_view.h"
 #include "platform/engine/math/mathf.h"
 #include "platform/engine/math/vector4.h"
 #include "platform/engine/render/camera.h"
@@ -43,7 +44,7 @@ void Flexane::Update() {
 }
 
 void Flexane::LateUpdate() {
-  if (m_Weight > 0) UpdateFlexanes(OrvanEngine::Time::get_deltaTime());
+  if (enable && m_Weight > 0) UpdateFlexanes(OrvanEngine::Time::get_deltaTime());
 }
 
 void Flexane::SetWeight(float w) {
@@ -54,6 +55,17 @@ void Flexane::SetWeight(float w) {
     ResetParticlesPosition();
   }
   m_Weight = w;
+}
+
+void Flexane::CheckEnable() {
+  if (!cam) {
+    const BattleView* const view = BattleView::Current();
+    if (!view) return;
+    cam = view->SceneScreenCamera();
+    if (!cam) return;
+  }
+  const Vector3 point = cam->WorldToViewportPoint(get_transform()->get_position());
+  enable = point.x >= 0 && point.x < 1 && point.y >= 0 && point.y < 1;
 }
 
 void Flexane::CheckDistance() {

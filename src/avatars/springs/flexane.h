@@ -5,6 +5,7 @@
 #include "avatars/springs/flexane_collider.h"
 #include "platform/engine/math/animation_curve.h"
 #include "platform/engine/math/quaternion.h"
+#include "platform/engine/render/camera.h"
 #include "platform/engine/scene/script_component.h"
 
 namespace client {
@@ -69,6 +70,11 @@ class Flexane : public OrvanEngine::ScriptComponent {
   /// rest pose. Raised from 0, the particles start again from the bones where they stand.
   void SetWeight(float w);
   float GetWeight() const { return m_Weight; }
+
+  /// The on-screen test: the chain runs exactly while its object stands inside the battle's
+  /// scene camera's view. Without that camera nothing changes. Nothing here calls it, so a chain
+  /// runs wherever it is until a caller does.
+  void CheckEnable();
 
   /// Whether the object lies beyond m_DistanceToObject of the reference; coming near again puts
   /// the particles back on the bones. The frame step does not read it.
@@ -135,6 +141,8 @@ class Flexane : public OrvanEngine::ScriptComponent {
   float m_Time = 0;
   float m_Weight = 1;
   bool m_DistantDisabled = false;
+  bool enable = true;               // The late step runs only while it is set.
+  Handle<OrvanEngine::Camera> cam;  // Of the on-screen test, once found.
   std::vector<Particle> m_Particles;
   int updateTimes = 0;  // Passes still owed.
 };

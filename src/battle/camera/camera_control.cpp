@@ -61,6 +61,10 @@ void CameraControl::Follow() {
   get_transform()->set_position({centre.x, centre.y, get_transform()->get_position().z});
 }
 
+Handle<OrvanEngine::Camera> CameraControl::SceneScreenCamera() const {
+  return SceneCam ? SceneCam->GetComponent<OrvanEngine::Camera>() : nullptr;
+}
+
 void CameraControl::SetSceneCamZoom(float zoomValue) {
   if (!SceneCam) return;
   SceneCam->set_ZoomFactor(zoomValue);

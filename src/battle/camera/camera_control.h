@@ -48,6 +48,7 @@ class CameraControl final : public OrvanEngine::ScriptComponent, public BattleVi
   void remove_beforeLateUpdate(LateUpdateMsg handler) { beforeLateUpdate.Remove(handler); }
 
   void SetSceneCamZoom(float zoomValue);
+  Handle<OrvanEngine::Camera> SceneScreenCamera() const override;
 
   /// The speed is in zoom per second. From the first `force` on, every zoom takes one more step in
   /// each frame, which it also takes while following is suspended.

@@ -70,6 +70,11 @@ Any ReadValue(LuaState lua, const base::Shape& shape, int index) {
     case ShapeKind::kObject:
       if (shape.type == &base::type_id<base::Type>) return ReadType(lua, index);
       return LuaWrapperHelper::ToLuaWrapperUnknownType(lua, index);
+    case ShapeKind::kList:
+      if (lua.Type(index) == LuaType::LUA_TTABLE) {
+        return LuaWrapperHelper::ToLuaWrapperList(lua, *shape.element, index);
+      }
+      return LuaWrapperHelper::ToLuaWrapperUnknownType(lua, index);
     default:
       return LuaWrapperHelper::ToLuaWrapperUnknownType(lua, index);
   }

@@ -105,6 +105,9 @@ Any ReflectedMembers::GetRightTypeObj(LuaState lua, const base::Shape& parameter
     return is_long ? Any(lua.To<std::int64_t>(index)) : Any();
   }
   if (scriptType == LuaType::LUA_TNUMBER) return ConvertNumber(lua, parameterType.kind, index);
+  if (parameterType.kind == ShapeKind::kList && scriptType == LuaType::LUA_TTABLE) {
+    return LuaWrapperHelper::ToLuaWrapperList(lua, *parameterType.element, index);
+  }
   return scriptType == LuaType::LUA_TID ? Any() : lua.To<Any>(index);
 }
 

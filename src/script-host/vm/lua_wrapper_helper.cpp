@@ -38,4 +38,18 @@ std::optional<char32_t> LuaWrapperHelper::ToLuaWrapperChar(LuaState lua, int ind
   return std::nullopt;
 }
 
+Any LuaWrapperHelper::ToLuaWrapperList(LuaState lua, const base::Shape& element, int index) {
+  if (lua.Type(index) != LuaType::LUA_TTABLE) return {};
+  switch (element.kind) {
+    case base::ShapeKind::kString:
+      return lua.ToStringArray(index);
+    case base::ShapeKind::kInt32:
+      return lua.ToIntArray(index);
+    case base::ShapeKind::kFloat:
+      return lua.ToFloatArray(index);
+    default:
+      return {};
+  }
+}
+
 }  // namespace client

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "base/types/type_info.h"
 #include "script-host/vm/lua_state.h"
 
 namespace client {
@@ -20,6 +21,10 @@ class LuaWrapperHelper {
   /// Scripts have no character values: a character comes as a text of one character, or as its
   /// code point. None for anything else.
   static std::optional<char32_t> ToLuaWrapperChar(LuaState lua, int index);
+
+  /// A list of texts, 32-bit integers or floats from a table's elements 1 to n, for a parameter
+  /// whose elements have that shape. Null for another value, or a list of anything else.
+  static Any ToLuaWrapperList(LuaState lua, const base::Shape& element, int index);
 };
 
 }  // namespace client

@@ -1,5 +1,6 @@
 #include "avatars/batching/battle_unit_kelvrin_manager.h"
 #include "avatars/batching/battle_unit_need_batch_script.h"
+#include "avatars/effects/effect_manager.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/skinned_mesh_renderer.h"
 #include "resources/loader/res_loader.h"
@@ -77,7 +78,7 @@ class BattleUnitBatchingTest : public test::BattleTest {
   static constexpr Color32 kSkin = {255, 153, 51, 255};
 
   BattleUnitBatchingTest() : BattleTest(SpectatorSources()) {
-    vm.Publish<BattleUnitKelvrinManager, BattleUnitNeedBatchScript>();
+    vm.Publish<BattleUnitKelvrinManager, BattleUnitNeedBatchScript, EffectManager>();
     AddCamera()->GetComponent<Camera>()->set_backgroundColor(kGround);
     vm.Run("crowd = {}");
   }
@@ -94,6 +95,8 @@ class BattleUnitBatchingTest : public test::BattleTest {
            "); table.insert(crowd, hero:game_object())");
     return avatar;
   }
+
+  ~BattleUnitBatchingTest() override { EffectManager::ForgetInstance(); }
 
   static Handle<SkinnedMeshRenderer> SkinOf(const AvatarControl& avatar) {
     return avatar.game_object->GetComponentInChildren<SkinnedMeshRenderer>(true);
@@ -284,6 +287,25 @@ TEST_F(BattleUnitBatchingTest, MaterialsOfOneNameShareBucketsDrawnWithTheFirst) 
   EXPECT_EQ(CombinedTriangles(), 8);
   const auto bucket = Manager()->CombinedObjects().at(0)->GetComponent<SkinnedMeshRenderer>();
   EXPECT_EQ(bucket->get_sharedMaterial(), first);
+}
+
+TEST_F(BattleUnitBatchingTest, BelowEffectLevelThreeUnitsDrawThemselvesAndMakeNoManager) {
+  for (const int level : {2, 3}) {
+    SCOPED_TRACE(level);
+    vm.Run("EffectManager.get_Instance():set_EffectLevel(" + std::to_string(level) + ")");
+    const Ref<AvatarControl> unit = Spectator(0, 0);
+    RunFrames();
+    const bool merged = level >= BattleUnitNeedBatchScript::Level;
+    EXPECT_EQ(static_cast<bool>(unit->game_object->GetComponent<BattleUnitNeedBatchScript>()),
+              merged);
+    EXPECT_EQ(static_cast<bool>(GameObject::Find("BattleUnitKelvrinManager")), merged);
+    EXPECT_EQ(SkinOf(*unit)->get_enabled(), !merged);
+    // A look asks the unit for its combined mesh; one that has none keeps its own renderers.
+    vm.Run("hero:ChangeMaterial('Looks/Grey', true); hero:ChangeMaterialBack('Looks/Grey')");
+    vm.Run("hero:ChangeMaterialBack('Looks/Grey')");
+    RunFrames();
+    EXPECT_EQ(SkinOf(*unit)->get_enabled(), !merged);
+  }
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ TEST_F(ReflectionTest, NumbersOverloadsAndConvertsByParameterType) {
       {"select('#', Animal.Nobody())", "0"},
       {"coroutine.wrap(function() return a:Foo1(7) end)()", "int 7"},
       {"Animal.get_legs, Register.Equals", "nil,nil"},
+      {"Animal.Join({'cat', 'dog'}), Animal.Join(3)", "cat dog,"},
   };
   for (const auto& [call, result] : kResults) EXPECT_EQ(vm.Show(call), result) << call;
 }

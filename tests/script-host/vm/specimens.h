@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/any.h"
 #include "base/error.h"
@@ -26,6 +27,11 @@ class Animal : public HostObject {
   static float XOf(Spot spot) { return spot.x; }
   static Ref<Animal> Nobody() { return nullptr; }
   static int TooMany(int, int, int, int, int, int, int, int, int, int) { return 1; }
+  static std::string Join(const std::vector<std::string>& names) {
+    std::string joined;
+    for (const std::string& name : names) joined += (joined.empty() ? "" : " ") + name;
+    return joined;
+  }
   void Bite() { base::Fail("toothless"); }
 
   SK_HOST_SECTION;

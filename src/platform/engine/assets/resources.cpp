@@ -1,5 +1,6 @@
 #include "platform/engine/assets/resources.h"
 
+#include <map>
 #include <unordered_set>
 
 #include "base/immortal.h"
@@ -11,6 +12,7 @@ namespace OrvanEngine {
 namespace {
 
 struct Loaded : std::vector<Ref<Object>> {};
+struct BuiltIn : std::map<std::string, Ref<Object>, std::less<>> {};
 
 /// Finds the assets and templates that authored fields point to, which Handles do without counting.
 class Marker {
@@ -84,6 +86,16 @@ void Resources::UnloadUnusedAssets() {
       if (object && !marker.IsMarked(*object) && !IsHeld(*object)) Discard(*object);
     }
   } while (std::erase(loaded, nullptr) > 0);
+}
+
+Ref<Object> Resources::Load(const std::string& path) {
+  const BuiltIn& built_in = base::Immortal<BuiltIn>();
+  const auto found = built_in.find(path);
+  return found != built_in.end() ? found->second : nullptr;
+}
+
+void Resources::AddBuiltIn(const std::string& path, Ref<Object> asset) {
+  base::Immortal<BuiltIn>()[path] = std::move(asset);
 }
 
 void Resources::Keep(Ref<Object> loaded) { base::Immortal<Loaded>().push_back(std::move(loaded)); }

@@ -123,6 +123,8 @@ bool Contains(Rect place, Vector2 point) {
 
 }  // namespace
 
+float GUI::get_lineHeight() { return static_cast<float>(fontSize) * kLineSpacing; }
+
 Ref<Font> GUI::get_font() {
   if (!font_) font_ = Font::FindAny();
   return font_;

@@ -27,6 +27,9 @@ class SK_STATIC GUI {
   static inline Color backgroundColor = {0.25f, 0.25f, 0.25f, 0.85f};  ///< Of buttons and areas.
   static inline int fontSize = 14;
 
+  /// Pixels from one line of text to the next.
+  static float get_lineHeight();
+
   static Ref<Font> get_font();
   static void set_font(Ref<Font> font) { font_ = std::move(font); }
 
