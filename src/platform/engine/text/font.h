@@ -74,7 +74,7 @@ class Font : public Asset {
   GlyphAtlas& Atlas();
   void AddGlyphs(std::u32string_view text, int size, FontStyle style);
 
-  base::Bytes file_;
+  std::shared_ptr<const base::Bytes> file_;  // Shared with the fonts of the same file.
   std::unique_ptr<FontFace> face_;
   std::unique_ptr<GlyphAtlas> atlas_;
   Ref<Material> material_;
