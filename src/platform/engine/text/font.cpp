@@ -55,6 +55,12 @@ void Font::Load(base::ByteView data) {
   fonts.emplace_back(this);
 }
 
+void Font::Unload() {
+  face_.reset();  // Before the bytes that it reads.
+  file_.reset();
+  atlas_.reset();
+}
+
 Ref<Font> Font::FromBytes(base::ByteView file) {
   const Ref<Font> font = MakeRef<Font>();
   font->Load(file);

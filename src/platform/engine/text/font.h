@@ -70,6 +70,11 @@ class Font : public Asset {
   bool GetCharacterInfo(char32_t character, CharacterInfo& info, int size, FontStyle style) const;
   bool HasCharacter(char32_t character) const;
 
+ protected:
+  /// Lets the file go: a font that a scene's bundle brought is destroyed with it, while labels
+  /// may still hold it.
+  void Unload() override;
+
  private:
   GlyphAtlas& Atlas();
   void AddGlyphs(std::u32string_view text, int size, FontStyle style);
