@@ -39,20 +39,32 @@ GlyphAtlas::Key KeyOf(char32_t character, int size, FontStyle style) {
 Font::Font() = default;
 Font::~Font() = default;
 
+void Font::Load(base::ByteView data) {
+  std::shared_ptr<const base::Bytes> file = LoadedFile(data);
+  Open(file ? std::move(file) : std::make_shared<const base::Bytes>(base::ToBytes(data)));
+}
+
+void Font::Adopt(base::Bytes data) {
+  std::shared_ptr<const base::Bytes> file = LoadedFile(data);
+  Open(file ? std::move(file) : std::make_shared<const base::Bytes>(std::move(data)));
+}
+
 // Games give several fonts the same file (one for headings, one for the rest), which is megabytes
 // of Chinese glyphs: those fonts keep one copy of it.
-void Font::Load(base::ByteView data) {
+std::shared_ptr<const base::Bytes> Font::LoadedFile(base::ByteView data) {
   LoadedFonts& fonts = base::Immortal<LoadedFonts>();
   std::erase_if(fonts, [](const WeakRef<Font>& font) { return !font; });
-  std::shared_ptr<const base::Bytes> file;
   for (const WeakRef<Font>& loaded : fonts) {
     const Ref<Font> font = loaded.Lock();
-    if (font->file_ && std::ranges::equal(*font->file_, data)) file = font->file_;
+    if (font->file_ && std::ranges::equal(*font->file_, data)) return font->file_;
   }
-  if (!file) file = std::make_shared<const base::Bytes>(base::ToBytes(data));
+  return nullptr;
+}
+
+void Font::Open(std::shared_ptr<const base::Bytes> file) {
   face_ = std::make_unique<FontFace>(*file);  // Before the bytes that the old face reads go.
   file_ = std::move(file);
-  fonts.emplace_back(this);
+  base::Immortal<LoadedFonts>().emplace_back(this);
 }
 
 void Font::Unload() {

@@ -59,6 +59,7 @@ class Font : public Asset {
 
   /// The data is a TrueType or OpenType file; of a collection the first face is used.
   void Load(base::ByteView data) override;
+  void Adopt(base::Bytes data) override;
   static Ref<Font> FromBytes(base::ByteView file);
 
   /// The oldest font that is still loaded, if any.
@@ -76,6 +77,8 @@ class Font : public Asset {
   void Unload() override;
 
  private:
+  static std::shared_ptr<const base::Bytes> LoadedFile(base::ByteView data);
+  void Open(std::shared_ptr<const base::Bytes> file);
   GlyphAtlas& Atlas();
   void AddGlyphs(std::u32string_view text, int size, FontStyle style);
 
