@@ -17,6 +17,10 @@ class Asset : public Object {
   /// bytes that its importer stored. It throws when they are of no use, and needs no device.
   virtual void Load(base::ByteView /*data*/) {}
 
+  /// The same, when the bytes are the asset's to keep: one that holds its file as it is takes them
+  /// instead of a copy.
+  virtual void Adopt(base::Bytes data) { Load(data); }
+
  protected:
   /// Gives up what is large or belongs to a device. Called on destruction by Destroy, by unloading
   /// or by the sweep, but not when the last Ref merely goes: that is the destructor's.
@@ -36,6 +40,7 @@ class TextAsset final : public Asset {
   SK_HOST_SECTION;
 
   void Load(base::ByteView data) override { bytes_ = base::ToBytes(data); }
+  void Adopt(base::Bytes data) override { bytes_ = std::move(data); }
 
  private:
   base::Bytes bytes_;

@@ -18,9 +18,8 @@ nlohmann::json Parse(const AssetRecord& record) {
   }
 }
 
-}  // namespace
-
-Ref<Object> LoadRecord(const AssetRecord& record, const AssetResolver& resolve) {
+/// Hands over the record's bytes when `adoptable` is set.
+Ref<Object> Load(const AssetRecord& record, const AssetResolver& resolve, base::Bytes* adoptable) {
   const nlohmann::json json = Parse(record);
   const DocumentNode document(json);
   if (record.class_name == AssetRecord::kTemplateClass) {
@@ -35,8 +34,22 @@ Ref<Object> LoadRecord(const AssetRecord& record, const AssetResolver& resolve) 
   const Ref<Asset> asset = Cast<Asset>(type->create());
   asset->set_name(record.name);
   FieldReader(resolve, nullptr).ReadObject(document, *asset);
-  asset->Load(record.data);
+  if (adoptable) {
+    asset->Adopt(std::move(*adoptable));
+  } else {
+    asset->Load(record.data);
+  }
   return asset;
+}
+
+}  // namespace
+
+Ref<Object> LoadRecord(const AssetRecord& record, const AssetResolver& resolve) {
+  return Load(record, resolve, nullptr);
+}
+
+Ref<Object> LoadRecord(AssetRecord&& record, const AssetResolver& resolve) {
+  return Load(record, resolve, &record.data);
 }
 
 std::vector<Handle<GameObject>> BuildScene(const AssetRecord& record,

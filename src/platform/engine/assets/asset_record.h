@@ -32,6 +32,9 @@ using AssetResolver = std::function<Ref<Object>(const std::string& path)>;
 /// Throws an Error that says where in the document it went wrong, and leaves nothing behind.
 Ref<Object> LoadRecord(const AssetRecord& record, const AssetResolver& resolve);
 
+/// The same, handing the record's bytes over to the asset.
+Ref<Object> LoadRecord(AssetRecord&& record, const AssetResolver& resolve);
+
 /// The same for a scene. Returns its roots, dormant.
 std::vector<Handle<GameObject>> BuildScene(const AssetRecord& record, const AssetResolver& resolve);
 

@@ -65,17 +65,28 @@ BundleFile::BundleFile(const std::string& path, std::uint64_t offset)
 
 BundleFile::BundleFile(base::Bytes bytes) : bytes_(std::move(bytes)) { ReadTable(bytes_.size()); }
 
+// The body is read in its parts, so that a large asset's bytes are read once and never moved.
 AssetRecord BundleFile::Read(const Entry& entry) const {
-  base::Bytes body = ReadBytes(bodies_offset_ + entry.offset, entry.size);
-  if (base::Crc32c(body) != entry.checksum) base::Fail("The bundle is damaged");
+  std::uint64_t next = bodies_offset_ + entry.offset;
+  const std::uint64_t end = next + entry.size;
+  std::uint32_t checksum = 0;
+  const auto take = [&](std::uint64_t size) {
+    if (size > end - next) base::Fail("The bundle is damaged");
+    base::Bytes bytes = ReadBytes(next, size);
+    next += size;
+    checksum = base::Crc32c(bytes, checksum);
+    return bytes;
+  };
+  const auto take_text = [&] {
+    const auto size = base::ByteReader(take(sizeof(std::uint32_t))).Read<std::uint32_t>();
+    return std::string(base::AsText(take(size)));
+  };
 
-  base::ByteReader reader(body);
-  AssetRecord record{.path = entry.path,
-                     .name = ReadText(reader),
-                     .class_name = entry.class_name,
-                     .document = ReadText(reader)};
-  body.erase(body.begin(), body.end() - reader.remaining());
-  record.data = std::move(body);
+  AssetRecord record{.path = entry.path, .class_name = entry.class_name};
+  record.name = take_text();
+  record.document = take_text();
+  record.data = take(end - next);
+  if (checksum != entry.checksum) base::Fail("The bundle is damaged");
   return record;
 }
 

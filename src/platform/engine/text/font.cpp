@@ -40,11 +40,37 @@ Font::Font() = default;
 Font::~Font() = default;
 
 void Font::Load(base::ByteView data) {
-  file_ = base::ToBytes(data);
-  face_ = std::make_unique<FontFace>(file_);
+  std::shared_ptr<const base::Bytes> file = LoadedFile(data);
+  Open(file ? std::move(file) : std::make_shared<const base::Bytes>(base::ToBytes(data)));
+}
+
+void Font::Adopt(base::Bytes data) {
+  std::shared_ptr<const base::Bytes> file = LoadedFile(data);
+  Open(file ? std::move(file) : std::make_shared<const base::Bytes>(std::move(data)));
+}
+
+// Games give several fonts the same file (one for headings, one for the rest), which is megabytes
+// of Chinese glyphs: those fonts keep one copy of it.
+std::shared_ptr<const base::Bytes> Font::LoadedFile(base::ByteView data) {
   LoadedFonts& fonts = base::Immortal<LoadedFonts>();
   std::erase_if(fonts, [](const WeakRef<Font>& font) { return !font; });
-  fonts.emplace_back(this);
+  for (const WeakRef<Font>& loaded : fonts) {
+    const Ref<Font> font = loaded.Lock();
+    if (font->file_ && std::ranges::equal(*font->file_, data)) return font->file_;
+  }
+  return nullptr;
+}
+
+void Font::Open(std::shared_ptr<const base::Bytes> file) {
+  face_ = std::make_unique<FontFace>(*file);  // Before the bytes that the old face reads go.
+  file_ = std::move(file);
+  base::Immortal<LoadedFonts>().emplace_back(this);
+}
+
+void Font::Unload() {
+  face_.reset();  // Before the bytes that it reads.
+  file_.reset();
+  atlas_.reset();
 }
 
 Ref<Font> Font::FromBytes(base::ByteView file) {

@@ -59,6 +59,7 @@ class Font : public Asset {
 
   /// The data is a TrueType or OpenType file; of a collection the first face is used.
   void Load(base::ByteView data) override;
+  void Adopt(base::Bytes data) override;
   static Ref<Font> FromBytes(base::ByteView file);
 
   /// The oldest font that is still loaded, if any.
@@ -70,11 +71,18 @@ class Font : public Asset {
   bool GetCharacterInfo(char32_t character, CharacterInfo& info, int size, FontStyle style) const;
   bool HasCharacter(char32_t character) const;
 
+ protected:
+  /// Lets the file go: a font that a scene's bundle brought is destroyed with it, while labels
+  /// may still hold it.
+  void Unload() override;
+
  private:
+  static std::shared_ptr<const base::Bytes> LoadedFile(base::ByteView data);
+  void Open(std::shared_ptr<const base::Bytes> file);
   GlyphAtlas& Atlas();
   void AddGlyphs(std::u32string_view text, int size, FontStyle style);
 
-  base::Bytes file_;
+  std::shared_ptr<const base::Bytes> file_;  // Shared with the fonts of the same file.
   std::unique_ptr<FontFace> face_;
   std::unique_ptr<GlyphAtlas> atlas_;
   Ref<Material> material_;

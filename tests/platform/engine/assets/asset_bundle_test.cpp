@@ -148,6 +148,17 @@ TEST_F(Bundles, OpenAtAnOffsetAndFindWhatTheyNeedInOtherBundles) {
   EXPECT_EQ(LoadGuard(*opening->get_assetBundle())->stats->health, 9);
 }
 
+TEST_F(Bundles, ALargeBundleIsReadAssetByAssetAndGivesEachItsBytesWhole) {
+  std::string text(300'000, ' ');
+  for (std::size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>('a' + i % 26);
+  sources.Write("Big.bytes", text);
+  const std::string file =
+      sources.Write("bundle", std::string(base::AsText(pack::BakeBundle({sources.path()}))));
+  const Ref<AssetBundle> bundle = AssetBundle::LoadFromFile(file);
+  EXPECT_EQ(Cast<TextAsset>(bundle->LoadAsset("assets/resources/big.bytes"))->get_text(), text);
+  EXPECT_EQ(LoadGuard(*bundle)->stats->health, 9);
+}
+
 TEST_F(Bundles, DamageAnywhereGivesAnErrorLineAndNothing) {
   const base::Bytes sound = pack::BakePack({sources.path()})["boss"];
   base::SetLogEcho(false);

@@ -104,6 +104,17 @@ TEST_F(Fonts, AFullTextureMakesRoomAndTextsThatCanNeverFitDoNotHang) {
   EXPECT_THAT(log.TakeWarnings(), testing::Contains(testing::HasSubstr("no room")));
 }
 
+TEST_F(Fonts, FontsOfOneFileShareItAndEachOutlivesTheOther) {
+  Ref<Font> twin = test::LoadTestFont();
+  font->RequestCharactersInTexture("a", 30, kNormal);
+  font = nullptr;
+  twin->RequestCharactersInTexture("战a", 40, kNormal);
+  CharacterInfo info;
+  ASSERT_TRUE(twin->GetCharacterInfo(U'战', info, 40, kNormal));
+  EXPECT_EQ(info.advance, 40);
+  EXPECT_FALSE(twin->GetCharacterInfo('a', info, 30, kNormal));  // Each keeps its own glyphs.
+}
+
 class Printing : public test::RenderTest {
  protected:
   Printing() : RenderTest(320, 200) { NewPixelCamera(); }
