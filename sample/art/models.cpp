@@ -101,6 +101,19 @@ Figure Hero() {
   return {.bones = HeroBones(), .lumps = lumps, .clips = HeroClips()};
 }
 
+// The bandit, drawn batched: a combined mesh has one material, so its cloth is dyed in the
+// vertices rather than by a material of its own.
+Figure Bandit() {
+  constexpr std::uint32_t kBanditCloth = 0xE0564B;
+  Figure bandit = Hero();
+  for (Figure::Lump& lump : bandit.lumps) {
+    if (!lump.is_cloth) continue;
+    lump.color = kBanditCloth;
+    lump.is_cloth = false;
+  }
+  return bandit;
+}
+
 // The knight's parts, each on the hero's skeleton, which the game dresses on it.
 Figure Part(std::vector<Figure::Lump> lumps) {
   return {.bones = HeroBones(), .lumps = std::move(lumps)};
@@ -143,6 +156,7 @@ Figure Rock() {
 
 void WriteModels(const std::string& folder) {
   Hero().Save(folder + "Models/Hero");
+  Bandit().Save(folder + "Models/Bandit");
   Part(HeroLumps()).Save(folder + "Models/KnightBody");
   Part(HelmetLumps()).Save(folder + "Models/KnightHelmet");
   Part(CapeLumps()).Save(folder + "Models/KnightCape");

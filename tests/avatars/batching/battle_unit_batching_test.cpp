@@ -151,6 +151,41 @@ TEST_F(BattleUnitBatchingTest, ACrowdDrawsTheSamePictureBatchedAndUnbatched) {
   EXPECT_EQ(Frame(), batched);
 }
 
+// Units face left by a negative scale. One combined mesh is culled as a whole, so a turned unit
+// among unturned ones is drawn face out only when its triangles are wound the other way.
+TEST_F(BattleUnitBatchingTest, TurnedUnitsDrawTheSamePictureBatchedAndUnbatched) {
+  const auto turn = [](const AvatarControl& unit, bool left) {
+    unit.game_object->transform().set_localScale({left ? -1.f : 1.f, 1, 1});
+  };
+  std::vector<Ref<AvatarControl>> crowd;
+  for (int i = 0; i < 12; ++i) {
+    crowd.push_back(Spectator(-6.f + i, (i % 3) - 1.f));
+    turn(*crowd.back(), i % 2 == 1);
+  }
+  RunFrames();
+  window_.Keep("turned-batched");
+  EXPECT_EQ(CombinedTriangles(), 12 * 4);
+  const std::vector<Color32> batched = Frame();
+  EXPECT_GT(std::ranges::count(batched, kSkin), 100);
+
+  // Turning round after the merge rewinds them too.
+  for (int i = 0; i < 12; ++i) turn(*crowd[i], i % 2 == 0);
+  RunFrames();
+  const std::vector<Color32> turned_batched = Frame();
+
+  vm.Run("for _, part in ipairs(crowd) do part:SetActive(false) end; crowd = {}");
+  std::vector<Ref<AvatarControl>> plain;
+  for (int i = 0; i < 12; ++i) {
+    plain.push_back(Spectator(-6.f + i, (i % 3) - 1.f, 0, "Units/Plain"));
+    turn(*plain.back(), i % 2 == 0);
+  }
+  RunFrames();
+  window_.Keep("turned-unbatched");
+  EXPECT_EQ(CombinedTriangles(), 0);
+  EXPECT_EQ(Frame(), turned_batched);
+  EXPECT_EQ(Frame(), batched);  // The boxes are symmetric, so turning changes no pixel.
+}
+
 TEST_F(BattleUnitBatchingTest, AUnitWithALookLeavesTheCombinedMeshAndComesBack) {
   const Ref<AvatarControl> flashing = Spectator(0, 0);
   Spectator(2, 0);

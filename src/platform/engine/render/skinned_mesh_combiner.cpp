@@ -114,14 +114,54 @@ void SkinnedMeshCombiner::Apply() {
 void SkinnedMeshCombiner::ApplyShowHide() {
   if (!mesh_) return;
   triangles_.clear();
-  for (const Source& source : sources_) {
+  const bool drawn_mirrored = DrawnMirrored();
+  for (Source& source : sources_) {
     if (!source.shown || source.first_vertex < 0 || !Joinable(source)) continue;
     const Mesh& mesh = *source.renderer->get_sharedMesh();
     // The mesh may have changed since the last Apply; what no longer fits waits for the next one.
     if (source.first_vertex + mesh.get_vertexCount() > mesh_->get_vertexCount()) continue;
+    source.rewound = IsMirrored(source) != drawn_mirrored;
+    const std::size_t first = triangles_.size();
     for (const int index : mesh.get_triangles()) triangles_.push_back(source.first_vertex + index);
+    if (source.rewound) {
+      for (std::size_t i = first; i + 2 < triangles_.size(); i += 3) {
+        std::swap(triangles_[i + 1], triangles_[i + 2]);
+      }
+    }
   }
   mesh_->SetTriangles(std::span<const int>(triangles_), 0);
+}
+
+void SkinnedMeshCombiner::LateUpdate() {
+  if (!mesh_) return;
+  const bool drawn_mirrored = DrawnMirrored();
+  for (const Source& source : sources_) {
+    if (!source.shown || source.first_vertex < 0 || !Joinable(source)) continue;
+    if ((IsMirrored(source) != drawn_mirrored) != source.rewound) {
+      ApplyShowHide();
+      return;
+    }
+  }
+}
+
+bool SkinnedMeshCombiner::IsMirrored(const Source& source) {
+  const SkinnedMeshRenderer& renderer = *source.renderer;
+  const Transform* const bone =
+      renderer.get_bones().empty() ? nullptr : renderer.get_bones().front().get();
+  const Matrix4x4 first =
+      bone ? bone->get_localToWorldMatrix() * renderer.get_sharedMesh()->get_bindposes().front()
+           : renderer.get_transform()->get_localToWorldMatrix();
+  return first.get_determinant() < 0;
+}
+
+bool SkinnedMeshCombiner::DrawnMirrored() const {
+  // A mesh of more bones than the device moves is skinned into world space, and drawn unmirrored.
+  const std::vector<Matrix4x4>& poses = mesh_->get_bindposes();
+  if (poses.empty() || poses.size() > Mesh::kMaxPaletteBones) return false;
+  const Transform* const bone = bones_.empty() ? nullptr : bones_.front().get();
+  const Matrix4x4 first = bone ? bone->get_localToWorldMatrix() * poses.front()
+                               : target_->get_transform()->get_localToWorldMatrix();
+  return first.get_determinant() < 0;
 }
 
 SkinnedMeshCombiner::Source* SkinnedMeshCombiner::Find(const Handle<GameObject>& object) {

@@ -22,6 +22,10 @@ class Transform;
 /// be hidden in the combined mesh without leaving it: its vertices stay, its triangles are not
 /// drawn; ApplyShowHide writes the marks, and Apply writes them too.
 ///
+/// A source that its bones mirror (a unit turned round by a negative scale) has its triangles wound
+/// the other way, since the combined mesh is culled as one; LateUpdate rewinds them when a source
+/// turns.
+///
 /// A source whose renderer, mesh or skin is gone, or whose mesh has no skin, adds nothing.
 /// Joining reuses its buffers, so rebuilding a combined mesh of the same size allocates nothing.
 class SkinnedMeshCombiner : public Behaviour {
@@ -40,6 +44,9 @@ class SkinnedMeshCombiner : public Behaviour {
 
   SK_HOST_SECTION;
 
+  Phase late_phase() const override { return Phase::kLateLast; }
+  void LateUpdate() override;
+
   /// Adds the objects that are not sources yet, shown, and switches their renderers off.
   void AddSources(std::span<const Handle<GameObject>> objects);
   /// Takes out the sources of these instance ids; their renderers stay as they are.
@@ -55,10 +62,15 @@ class SkinnedMeshCombiner : public Behaviour {
     Handle<SkinnedMeshRenderer> renderer;
     bool shown = true;
     int first_vertex = 0;  // In the combined mesh at the last Apply; -1 when it added nothing.
+    bool rewound = false;  // Its triangles were last written in reverse order.
   };
 
   Source* Find(const Handle<GameObject>& object);
   static bool Joinable(const Source& source);
+  /// Whether the source's first bone turns its faces inside out, as the device judges a skin.
+  static bool IsMirrored(const Source& source);
+  /// Whether the device culls the combined mesh as mirrored, as it judges by its first bone.
+  bool DrawnMirrored() const;
 
   Handle<GameObject> combined_;
   Handle<SkinnedMeshRenderer> target_;
