@@ -12,7 +12,9 @@ set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
 # the programs load are the multiarch ones, with libc6:arm64's C library, which need not be the same
 # build; with that pair the first pthread_create never returns. So the programs run with the root as
 # their prefix, on libc6:arm64's loader.
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /)
+# The emulator goes by its full path, since the sample's tests start programs with execve.
+find_program(SKIRMISH_QEMU qemu-aarch64 REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${SKIRMISH_QEMU} -L /)
 
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
