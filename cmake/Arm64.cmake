@@ -6,7 +6,15 @@ set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(CMAKE_LIBRARY_ARCHITECTURE aarch64-linux-gnu)
 set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/aarch64-linux-gnu)
+
+# The loader and the C library must come from one package: they share private structures. The
+# cross compiler's own folder (/usr/aarch64-linux-gnu) has a loader, but the arm64 libraries that
+# the programs load are the multiarch ones, with libc6:arm64's C library, which need not be the same
+# build; with that pair the first pthread_create never returns. So the programs run with the root as
+# their prefix, on libc6:arm64's loader.
+# The emulator goes by its full path, since the sample's tests start programs with execve.
+find_program(SKIRMISH_QEMU qemu-aarch64 REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${SKIRMISH_QEMU} -L /)
 
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

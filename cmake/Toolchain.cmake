@@ -38,3 +38,8 @@ if(SKIRMISH_SANITIZE)
     -fsanitize=${SKIRMISH_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(skirmish_options INTERFACE -fsanitize=${SKIRMISH_SANITIZE})
 endif()
+
+# What scripts such as sample/run start the build's programs with: a cross build's emulator, or
+# nothing.
+list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " emulator)
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/emulator CONTENT "${emulator}\n")

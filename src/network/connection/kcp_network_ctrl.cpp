@@ -108,15 +108,18 @@ QvUdpPack::Packet CKcpNetworkCtrl::MakeCheckTimeOutPack() const {
   return QvUdpPack{flags_.CONNECTFLAG, flags_.TIMEOUTFLAG}.GetCheckTimeOutPack();
 }
 
+// A reply is looked for before the packet is sent again: frames further apart than the resend
+// interval, as while a scene loads on a slow device, would otherwise resend in every frame and
+// never look.
 void CKcpNetworkCtrl::AdvanceHandshake() {
-  if (const std::uint32_t now = host_.IClock(); NeedSendConnectPacket(now)) {
-    mLastSendConnectTime = now;
-    mUdpByteToSend.Append(MakeConnectPack());
+  const std::optional<HandshakeReply> reply = PeekReply();
+  if (!reply || !reply->Check(flags_)) {
+    if (const std::uint32_t now = host_.IClock(); NeedSendConnectPacket(now)) {
+      mLastSendConnectTime = now;
+      mUdpByteToSend.Append(MakeConnectPack());
+    }
     return;
   }
-
-  const std::optional<HandshakeReply> reply = PeekReply();
-  if (!reply || !reply->Check(flags_)) return;
   InitKcp(reply->conversation);
 
   // A client frame that the reader will take for a server frame, with its checksum as the body.

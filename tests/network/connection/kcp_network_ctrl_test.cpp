@@ -129,6 +129,14 @@ TEST_F(KcpConnectionTest, AnUnansweredHandshakeIsGivenUpAndMayBeRetriedInTheRepo
   EXPECT_EQ(udp.state(), E_CNWS_NORMAL);
 }
 
+TEST_F(KcpConnectionTest, AReplyEndsTheHandshakeThoughFramesComeSlowerThanTheResends) {
+  Connect();
+  Deliver(Words({kReply, 9000, 5}));
+  Frame(1000);
+  EXPECT_EQ(udp.state(), E_CNWS_NORMAL);
+  EXPECT_FALSE(server.TryReceive());
+}
+
 TEST_F(KcpConnectionTest, ABadReplyIsLoggedAndTheHandshakeGoesOn) {
   const std::pair<std::string, std::vector<std::string>> kCases[] = {
       {Words({kProbe, 1, 1}), {"ConnectFlagWrong:4000000000"}},

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <sstream>
 #include <thread>
 
 #include <fcntl.h>
@@ -33,6 +34,22 @@ class Patience {
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
+/// The command, under the build's emulator if it starts one of the build's programs: those of a
+/// cross build start neither by themselves nor from a process that runs under the emulator.
+Process::Words UnderEmulator(const Process::Words& command) {
+  static const Process::Words emulator = [] {
+    const std::optional<base::Bytes> text = base::ReadFile(SKIRMISH_BUILD "emulator");
+    Process::Words words;
+    std::istringstream stream(std::string(text ? base::AsText(*text) : ""));
+    for (std::string word; stream >> word;) words.push_back(word);
+    return words;
+  }();
+  if (emulator.empty() || !command.front().starts_with(SKIRMISH_BUILD)) return command;
+  Process::Words emulated = emulator;
+  emulated.insert(emulated.end(), command.begin(), command.end());
+  return emulated;
+}
+
 std::vector<char*> Pointers(const Process::Words& words, char** more = nullptr) {
   std::vector<char*> pointers;
   for (const std::string& word : words) pointers.push_back(const_cast<char*>(word.c_str()));
@@ -44,7 +61,8 @@ std::vector<char*> Pointers(const Process::Words& words, char** more = nullptr) 
 }  // namespace
 
 Process::Process(const Words& command, const Words& environment) {
-  const std::vector<char*> arguments = Pointers(command);
+  const Words started = UnderEmulator(command);
+  const std::vector<char*> arguments = Pointers(started);
   const std::vector<char*> variables = Pointers(environment, environ);
   const std::string output = folder_.Write("output", "");
   const std::string log = folder_.Write("log", "");
