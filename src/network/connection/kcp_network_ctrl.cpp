@@ -76,7 +76,9 @@ CKcpNetworkCtrl::Liveness CKcpNetworkCtrl::CheckLiveness() {
   const std::lock_guard lock(state_lock_);
   const std::uint32_t now = host_.IClock();
   if (m_eNetWorkState == E_CNWS_CONNECTING) {
-    return ConnectTimeout(now) ? Liveness::kLost : Liveness::kHandshaking;
+    // A reply that is waiting answers, however late the frame that finds it: a scene that loads
+    // for longer than the time-out on a slow device must not lose its battle.
+    return ConnectTimeout(now) && !HasValidReply() ? Liveness::kLost : Liveness::kHandshaking;
   }
   if (m_eNetWorkState != E_CNWS_NORMAL || !NeedSendTimeOutPacket(now)) return Liveness::kAlive;
   if (mTimeOutCount > 0) return Liveness::kLost;
@@ -128,6 +130,11 @@ void CKcpNetworkCtrl::AdvanceHandshake() {
 
   const std::lock_guard lock(state_lock_);
   if (!IsFailure(m_eNetWorkState)) m_eNetWorkState = E_CNWS_NORMAL;
+}
+
+bool CKcpNetworkCtrl::HasValidReply() {
+  const std::optional<HandshakeReply> reply = PeekReply();
+  return reply && reply->Check(flags_);
 }
 
 // The reply stays in the buffer. KCP rejects it, with whatever follows it, and asks for that again.

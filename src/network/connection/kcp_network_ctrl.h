@@ -83,6 +83,7 @@ class CKcpNetworkCtrl final : public NetworkCtrl {
 
   void AdvanceHandshake();
   std::optional<HandshakeReply> PeekReply();
+  bool HasValidReply();
   void InitKcp(std::uint32_t conv);
   void DispatchReceived();
   void FlushOutput();

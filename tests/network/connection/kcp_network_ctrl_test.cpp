@@ -137,6 +137,13 @@ TEST_F(KcpConnectionTest, AReplyEndsTheHandshakeThoughFramesComeSlowerThanTheRes
   EXPECT_FALSE(server.TryReceive());
 }
 
+TEST_F(KcpConnectionTest, AReplyThatWaitsPastTheTimeOutStillEndsTheHandshake) {
+  Connect();
+  Deliver(Words({kReply, 9000, 5}));
+  Frame(CKcpNetworkCtrl::CONNECT_TIMEOUT + 1000);  // As a frame that loaded a large scene.
+  EXPECT_EQ(udp.state(), E_CNWS_NORMAL);
+}
+
 TEST_F(KcpConnectionTest, ABadReplyIsLoggedAndTheHandshakeGoesOn) {
   const std::pair<std::string, std::vector<std::string>> kCases[] = {
       {Words({kProbe, 1, 1}), {"ConnectFlagWrong:4000000000"}},
