@@ -40,7 +40,7 @@ void GUIScrollView::set_verticalNormalizedPosition(float position) {
 
 void GUIScrollView::RebuildLayout() {
   if (!content) return;
-  const int fitting = base::Truncate(viewport.height / GUI::get_lineHeight());
+  const int fitting = std::max(0, base::Truncate(viewport.height / GUI::get_lineHeight()));
   hidden_lines_ = std::max(0, content->LineCount() - fitting);
   PlaceContent();
 }
