@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <array>
 #include <csignal>
+#include <cstdlib>
 #include <set>
 
 #include <fmt/format.h>
@@ -35,6 +38,19 @@ constexpr std::uint32_t kRivalPurple = 0x9B5FE0;
 constexpr std::uint32_t kCardWhite = 0xFFFBF2;
 
 constexpr int kEndlessDownload = 3600;
+
+/// Whether the screen shows the colour, give or take the few levels that the battle's bloom adds
+/// once its opening is over.
+MATCHER_P(HasColourNear, color, "") {
+  constexpr int kBloom = 8;
+  return std::ranges::any_of(arg, [&](std::uint32_t shown) {
+    return std::ranges::all_of(std::array{16, 8, 0}, [&](int shift) {
+      const int difference =
+          static_cast<int>(shown >> shift & 0xFF) - static_cast<int>(color >> shift & 0xFF);
+      return std::abs(difference) <= kBloom;
+    });
+  });
+}
 
 /// Someone at a client. The battle's lines end in "; frame N, state X".
 class Player {
@@ -125,7 +141,7 @@ TEST(Sample, TwoClientsAndAReplayAgreeOnTheBattle) {
   const std::string bob_came = bob.EnterBattle();
   EXPECT_EQ(ada.AwaitDeed("Bob", "joins"), bob_came);
   EXPECT_THAT(bob->output(), HasSubstr(ada_ran));
-  EXPECT_THAT(ada.Look(), testing::IsSupersetOf({kOwnBlue, kRivalPurple}));
+  EXPECT_THAT(ada.Look(), testing::AllOf(HasColourNear(kOwnBlue), HasColourNear(kRivalPurple)));
   const std::string bob_ran = bob.Run("D");
   EXPECT_GT(std::stoi(bob_ran), std::stoi(bob_came));
   EXPECT_EQ(ada.AwaitDeed("Bob", "runs"), bob_ran);
