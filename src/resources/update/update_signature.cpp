@@ -40,10 +40,6 @@ std::string Comment(std::string_view version, std::string_view signature) {
   return fmt::format("{}{} {}", kCommentMark, version, base::EncodeBase64(signature));
 }
 
-std::string Signed(const std::string& message, std::string_view private_key) {
-  return base::SignEd25519(message, private_key);
-}
-
 void CheckSignature(const std::string& message, std::string_view encoded,
                     std::string_view public_key, std::string_view what) {
   std::string signature;
@@ -132,7 +128,8 @@ std::string SignUpdateArchive(std::string_view zip, std::string_view version,
   prefix[prefix.size() - 1] = static_cast<char>(comment_size >> 8);
   base::Sha512 digest;
   digest.Add(prefix);
-  const std::string signature = Signed(ArchiveMessage(version, digest.Finish()), private_key);
+  const std::string signature =
+      base::SignEd25519(ArchiveMessage(version, digest.Finish()), private_key);
   return prefix + Comment(version, signature);
 }
 
@@ -155,7 +152,7 @@ std::string VerifyUpdateArchive(const std::string& path, std::string_view public
 std::string SignVersionText(std::string_view text, std::string_view private_key) {
   std::string body(text);
   if (!body.empty() && !body.ends_with('\n')) body += '\n';
-  const std::string signature = Signed(std::string(kTextContext) + body, private_key);
+  const std::string signature = base::SignEd25519(std::string(kTextContext) + body, private_key);
   return fmt::format("{}{}{}\n", body, kLineMark, base::EncodeBase64(signature));
 }
 
