@@ -9,6 +9,7 @@
 
 #include "base/file.h"
 #include "platform/engine/render/image.h"
+#include "support/resources/zip_file.h"
 #include "support/sample/sample.h"
 
 namespace test {
@@ -219,6 +220,29 @@ TEST(Sample, OnlyTheFirstStartInstallsAndUpdates) {
   ada.AwaitLobby();
   ada->Send("quit");
   ada.ExpectCleanExit();
+}
+
+TEST(Sample, AnUpdateThatTheMakerDidNotSignIsRefused) {
+  // The genuine version text, and an archive whose news is a script of ours, under the genuine
+  // archive's signature.
+  const TempFolder updates;
+  base::CopyFileAtomically(Built("sample/updates/version.txt"), updates / "version.txt");
+  const std::string genuine = base::ReadTextFile(Built("sample/updates/update.zip")).value();
+  const std::string signature = genuine.substr(genuine.rfind("skirmish-update "));
+  std::string forged = ZipOf({{UpdateEntryName("News.txt"), "print('owned') return 'owned'"}});
+  forged[forged.size() - 2] = static_cast<char>(signature.size());
+  forged[forged.size() - 1] = static_cast<char>(signature.size() >> 8);
+  updates.Write("update.zip", forged + signature);
+
+  const auto server = StartSampleServer(0, updates.path());
+  Player ada("Ada");
+  ada->Await("update: downloading 1.0.1");
+  ada.ExpectProblem("damaged");
+  ada->Send("quit");
+  EXPECT_EQ(ada->AwaitExit(), 0) << ada->log();
+  EXPECT_THAT(ada->log(), HasSubstr("as damaged: The update archive is not signed by the key"));
+  EXPECT_THAT(ada->output(), Not(HasSubstr("owned")));
+  EXPECT_THAT(ada->output(), Not(HasSubstr("update: unpacked")));
 }
 
 TEST(Sample, TheUpdateOutlastsItsServer) {

@@ -5,6 +5,7 @@
 #include "base/file.h"
 #include "pack/bake.h"
 #include "pack/pack_files.h"
+#include "pack/signing.h"
 
 int main(int argc, char** argv) try {
   CLI::App app("Checks a game's content, and bakes it into what the client reads.");
@@ -13,6 +14,11 @@ int main(int argc, char** argv) try {
   std::string old_pack;
   std::string pack;
   std::vector<std::string> sources;
+  std::string private_key;
+  std::string public_key;
+  std::string version;
+  std::string text;
+  bool keep = false;
 
   CLI::App* const build = app.add_subcommand("build", "Bake source folders into a pack");
   build->add_option("pack", output, "The folder to write")->required();
@@ -34,7 +40,31 @@ int main(int argc, char** argv) try {
   update->add_option("old", old_pack, "The pack that players have")->required();
   update->add_option("new", pack, "The pack that they should have")->required();
   update->add_option("archive", output, "The zip file to write")->required();
-  update->callback([&] { pack::WriteUpdate(old_pack, pack, output); });
+  update->add_option("--key", private_key, "The maker's private key, to sign it with")->required();
+  update->add_option("--version", version, "The version that it updates to")->required();
+  update->callback(
+      [&] { pack::WriteUpdate(old_pack, pack, output, version, pack::ReadKey(private_key)); });
+
+  CLI::App* const keygen =
+      app.add_subcommand("keygen", "Make the maker's key pair, with which updates are signed");
+  keygen->add_option("private", private_key, "The file for the private key: keep it secret")
+      ->required();
+  keygen->add_option("public", public_key, "The file for the public key")->required();
+  keygen->add_flag("--keep", keep, "Keep the pair that is there");
+  keygen->callback([&] { pack::MakeKeyPair(private_key, public_key, keep); });
+
+  CLI::App* const sign_text =
+      app.add_subcommand("sign-text", "Sign the version text that the update server gives");
+  sign_text->add_option("text", text, "The version text")->required();
+  sign_text->add_option("signed", output, "The file to write")->required();
+  sign_text->add_option("--key", private_key, "The maker's private key")->required();
+  sign_text->callback([&] { pack::SignVersionFile(text, output, private_key); });
+
+  CLI::App* const trust = app.add_subcommand(
+      "trust", "Put the maker's public key into a package's settings, for its updates");
+  trust->add_option("settings", output, "The package's assets/settings.json")->required();
+  trust->add_option("public", public_key, "The public key's file")->required();
+  trust->callback([&] { pack::TrustKey(output, public_key); });
 
   CLI11_PARSE(app, argc, argv);
   return EXIT_SUCCESS;

@@ -5,6 +5,7 @@
 #include <zip.h>
 
 #include "platform/core/pack/pack_store.h"
+#include "resources/update/update_signature.h"
 
 namespace pack {
 namespace {
@@ -62,7 +63,8 @@ std::string ListPack(const std::string& folder) {
 }
 
 void WriteUpdate(const std::string& old_folder, const std::string& new_folder,
-                 const std::string& archive) {
+                 const std::string& archive, const std::string& version,
+                 const std::string& private_key) {
   const PackStore old_pack(old_folder, PackStore::Mode::kRead);
   const PackStore new_pack(new_folder, PackStore::Mode::kRead);
   std::map<std::int32_t, std::string> names;
@@ -79,6 +81,9 @@ void WriteUpdate(const std::string& old_folder, const std::string& new_folder,
   }
   if (changed.empty()) base::Fail("{} has nothing that {} lacks", new_folder, old_folder);
   WriteZip(archive, changed);
+  const std::optional<std::string> zip = base::ReadTextFile(archive);
+  if (!zip) base::Fail("Cannot read {} back", archive);
+  base::WriteFileAtomically(archive, client::SignUpdateArchive(*zip, version, private_key));
 }
 
 }  // namespace pack

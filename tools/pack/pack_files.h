@@ -16,8 +16,10 @@ std::string ListPack(const std::string& folder);
 
 /// Writes the zip archive that brings the old pack up to the new: the entries that are new or
 /// changed, each named by its hash. An archive cannot remove an entry. It is a failure when
-/// there is nothing to put in it.
+/// there is nothing to put in it. The archive is signed with the maker's private key (its raw
+/// bytes) as the update to `version`.
 void WriteUpdate(const std::string& old_folder, const std::string& new_folder,
-                 const std::string& archive);
+                 const std::string& archive, const std::string& version,
+                 const std::string& private_key);
 
 }  // namespace pack

@@ -9,7 +9,9 @@
 #include "resources/update/zip_reader.h"
 #include "support/bench.h"
 #include "support/resources/test_pack.h"
+#include "support/resources/update_signer.h"
 #include "support/resources/zip_file.h"
+#include "support/scoped_settings.h"
 
 namespace {
 
@@ -30,10 +32,11 @@ std::string WriteArchive(const test::TempFolder& folder, std::size_t first_size)
   for (int i = 1; i < kEntries; ++i) {
     entries.emplace_back(std::to_string(i), Content(1000 + random() % 30'000, random));
   }
-  return folder.Write("update.zip", test::ZipOf(entries));
+  return folder.Write("update.zip", test::UpdateSigner::Sign(test::ZipOf(entries)));
 }
 
 void Unpack(const std::string& archive) {
+  const test::ScopedSettings trust(test::UpdateSigner::Trusting());
   client::QVUnZip work;
   work.ExcuteUnzip(archive);
   while (!work.get_UnZipSuccess()) {

@@ -32,3 +32,30 @@ std::string HmacSha1(std::string_view bytes, std::string_view key) {
 }
 
 }  // namespace base
+
+namespace base {
+
+Sha512::Sha512() : context_(EVP_MD_CTX_new()) {
+  if (!context_ || !EVP_DigestInit_ex(context_, EVP_sha512(), nullptr)) {
+    EVP_MD_CTX_free(context_);
+    Fail("SHA-512 is not available");
+  }
+}
+
+Sha512::~Sha512() { EVP_MD_CTX_free(context_); }
+
+void Sha512::Add(std::string_view bytes) {
+  if (!EVP_DigestUpdate(context_, bytes.data(), bytes.size())) Fail("SHA-512 failed");
+}
+
+std::string Sha512::Finish() {
+  std::string digest(EVP_MAX_MD_SIZE, '\0');
+  unsigned size = 0;
+  if (!EVP_DigestFinal_ex(context_, reinterpret_cast<unsigned char*>(digest.data()), &size)) {
+    Fail("SHA-512 failed");
+  }
+  digest.resize(size);
+  return digest;
+}
+
+}  // namespace base

@@ -1,5 +1,6 @@
 #include "resources/http/script_downloads.h"
 
+#include "base/error.h"
 #include "base/log.h"
 #include "resources/http/qv_http_request_2_file.h"
 #include "resources/http/qv_http_request_2_string.h"
@@ -19,11 +20,20 @@ auto LoggedError(std::string_view mark, ScriptListener listener, std::string fun
 }  // namespace
 
 void DownloadSlot::StartText(const std::string& url, ScriptListener listener,
-                             const TextFunctions& functions, Transport transport, int timeout) {
-  Replace(std::make_shared<QVHttpRequest2String>(
-              listener.Callback(functions.end),
-              LoggedError("error =====================", listener, functions.error)),
-          transport);
+                             const TextFunctions& functions, Transport transport, int timeout,
+                             TextCheck check) {
+  const auto on_error = LoggedError("error =====================", listener, functions.error);
+  auto on_end = [=, end = functions.end, check = std::move(check)](const std::string& text) {
+    if (!check) return listener.Call(end, text);
+    std::string checked;
+    try {
+      checked = check(text);
+    } catch (const base::Error& error) {
+      return on_error(error.what());
+    }
+    listener.Call(end, checked);
+  };
+  Replace(std::make_shared<QVHttpRequest2String>(std::move(on_end), on_error), transport);
   request_->set_OverTime(timeout);
   request_->Download(url);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "script-host/behaviours/lua_behaviour.h"
 
@@ -63,9 +65,13 @@ class DownloadSlot {
     std::string unreachable;  ///< (""), before StartFile returns.
   };
 
+  /// What the script is given of a text that came; an Error that it throws goes to the error
+  /// function instead.
+  using TextCheck = std::function<std::string(std::string_view text)>;
+
   /// A time-out, in milliseconds, below 1 means the default.
   void StartText(const std::string& url, ScriptListener listener, const TextFunctions& functions,
-                 Transport transport, int timeout = 0);
+                 Transport transport, int timeout = 0, TextCheck check = {});
 
   /// Blocks while it finds out whether the URL answers.
   void StartFile(const std::string& url, const std::string& path, const std::string& size_file,

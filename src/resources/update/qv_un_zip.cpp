@@ -11,6 +11,7 @@
 #include "base/worker.h"
 #include "platform/core/pack/auther_file.h"
 #include "resources/device/plugin_tool.h"
+#include "resources/update/update_signature.h"
 #include "resources/update/zip_reader.h"
 
 namespace client {
@@ -35,8 +36,16 @@ void WriteMovie(const std::string& path, base::ByteView content) {
 
 class QVUnZip::Job {
  public:
-  void Run(const std::string& zip_path, const std::string& data_folder, std::stop_token stop) {
+  void Run(const std::string& zip_path, const std::string& data_folder,
+           const std::string& offered_version, std::stop_token stop) {
     unZipIng = true;
+    try {
+      Verify(zip_path, offered_version);
+    } catch (const std::exception& error) {
+      base::LogMessage("Refused the update {} as damaged: {}", zip_path, error.what());
+      isError = true;
+      return;
+    }
     try {
       Unpack(zip_path, data_folder, stop);
       if (!AutherFile::CommitData()) base::Fail("Cannot save the pack");
@@ -56,6 +65,14 @@ class QVUnZip::Job {
   std::atomic<bool> existsUpdateLua = false;
 
  private:
+  // Before a single entry is stored.
+  static void Verify(const std::string& zip_path, const std::string& offered_version) {
+    const std::string version = VerifyUpdateArchive(zip_path, UpdatePublicKey());
+    if (!offered_version.empty() && version != offered_version) {
+      base::Fail("it updates to {}, and {} was offered", version, offered_version);
+    }
+  }
+
   void Unpack(const std::string& zip_path, const std::string& data_folder, std::stop_token stop) {
     std::ranges::transform(kUpdateScripts, update_scripts_, AutherFile::GetStringHash);
     ZipReader archive(zip_path);
@@ -91,10 +108,10 @@ bool QVUnZip::get_UnZipIng() const { return job_->unZipIng; }
 bool QVUnZip::get_IsError() const { return job_->isError; }
 bool QVUnZip::get_ExistsUpdateLua() const { return job_->existsUpdateLua; }
 
-void QVUnZip::ExcuteUnzip(const std::string& zipPath) {
+void QVUnZip::ExcuteUnzip(const std::string& zipPath, const std::string& offeredVersion) {
   job_ = std::make_shared<Job>();
   const std::string data_folder = PluginTool::SharedInstance()->get_PersisitentDataPath();
-  base::StartWorker(std::bind_front(&Job::Run, job_, zipPath, data_folder));
+  base::StartWorker(std::bind_front(&Job::Run, job_, zipPath, data_folder, offeredVersion));
 }
 
 void QVUnZip::SynchroUnzip(const std::string& zipPath, const std::string& destPath) {

@@ -8,9 +8,13 @@ namespace client {
 /// Unpacks an update archive on a worker, while its owner polls. The worker finishes even when the
 /// owner has let go.
 ///
-/// An update archive is a zip file. An entry named "*.mp4" is a movie for the data folder, within
-/// which its folder must exist. Every other file is named by the decimal hash of the pack entry
-/// that it replaces. What was stored before a failure stays; unpacking again completes it.
+/// An update archive is a zip file, signed by the game's maker (update_signature.h). Nothing of it
+/// is stored until its signature has matched the key of the installed package's settings; an
+/// archive that is not so signed, or a package without a key, fails as a damaged archive does.
+///
+/// An entry named "*.mp4" is a movie for the data folder, within which its folder must exist. Every
+/// other file is named by the decimal hash of the pack entry that it replaces. What was stored
+/// before a failure stays; unpacking again completes it.
 class QVUnZip {
  public:
   QVUnZip();
@@ -26,8 +30,9 @@ class QVUnZip {
   /// Whether the archive replaced one of the scripts that run the update.
   bool get_ExistsUpdateLua() const;
 
-  /// Starts unpacking into the open pack. Movies go to the device's data folder.
-  void ExcuteUnzip(const std::string& zipPath);
+  /// Starts unpacking into the open pack. Movies go to the device's data folder. When a signed
+  /// version text has offered a version, the archive must be the one signed as that version's.
+  void ExcuteUnzip(const std::string& zipPath, const std::string& offeredVersion = {});
 
   /// Unpacks any zip archive into a folder, on this thread. Failures throw.
   static void SynchroUnzip(const std::string& zipPath, const std::string& destPath);

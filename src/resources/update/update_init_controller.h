@@ -33,6 +33,11 @@ class UpdateInitController final : public OrvanEngine::ScriptComponent {
 
   // Updates carry scripts, so these take only HTTPS, and plain HTTP from this machine. The setting
   // "update.allowPlainHttp" lifts that.
+  //
+  // The answer of HttpDownLoadXml, the version text, must be signed by the game's maker, and its
+  // first word is the version that it offers; the script gets it without its signature line, and
+  // a text that is not so signed goes to the error function. Unzip then takes only the archive that
+  // the maker signed as that version's (update_signature.h).
   void HttpDownLoadXml(const std::string& url, const std::string& downloadEnd,
                        const std::string& downloadError, int overTime);
   void HttpDownLoadUpNoticeXml(const std::string& url, const std::string& downloadEnd,
@@ -122,6 +127,7 @@ class UpdateInitController final : public OrvanEngine::ScriptComponent {
   DownloadSlot httRequestXml;
   DownloadSlot httRequestUpNoticeXml;
   std::shared_ptr<QVUnZipInfo> unZipInfo;
+  std::string offeredVersion;  // By the last signed version text; empty before one came.
   std::shared_ptr<QVThreadCopyFile> copyFile;
 };
 

@@ -6,9 +6,11 @@
 #include "base/log.h"
 #include "base/number.h"
 #include "base/settings.h"
+#include "base/text.h"
 #include "resources/device/plugin_tool.h"
 #include "resources/loader/res_loader.h"
 #include "resources/update/update_init_controller.h"
+#include "resources/update/update_signature.h"
 
 namespace client {
 namespace {
@@ -18,12 +20,31 @@ DownloadSlot::Transport UpdateTransport() {
                                                        : DownloadSlot::Transport::kHttpsOnly;
 }
 
+// As the scripts read a version text: its first word is the version that it offers.
+std::string FirstWord(std::string_view text) {
+  const std::string_view rest = base::Trim(text);
+  return std::string(rest.substr(0, rest.find_first_of(" \t\r\n")));
+}
+
 }  // namespace
 
 void UpdateInitController::HttpDownLoadXml(const std::string& url, const std::string& downloadEnd,
                                            const std::string& downloadError, int overTime) {
+  // Its answer says what is to be installed, so it must be the maker's. The callback runs only in
+  // our own FixedUpdate.
+  const auto check = [this, url](std::string_view text) {
+    std::string body;
+    try {
+      body = VerifyVersionText(text, UpdatePublicKey());
+    } catch (const base::Error& error) {
+      base::Fail("Refused the version text of {}: {}", url, error.what());
+    }
+    offeredVersion = FirstWord(body);
+    return body;
+  };
+  offeredVersion.clear();
   httRequestXml.StartText(url, ScriptListener::ClassOf(mupdateBehaviour),
-                          {downloadEnd, downloadError}, UpdateTransport(), overTime);
+                          {downloadEnd, downloadError}, UpdateTransport(), overTime, check);
 }
 
 void UpdateInitController::HttpDownLoadUpNoticeXml(const std::string& url,
@@ -49,7 +70,7 @@ void UpdateInitController::Unzip(const std::string& path, const std::string& unz
                                  const std::string& upzipProgress, const std::string& unzipError) {
   if (!base::FileExists(path)) return script().Call(unzipError);
   unZipInfo = std::make_shared<QVUnZipInfo>(QVUnZip(), unzipSuccess, upzipProgress, unzipError);
-  unZipInfo->unZip.ExcuteUnzip(path);
+  unZipInfo->unZip.ExcuteUnzip(path, offeredVersion);
 }
 
 void UpdateInitController::ThreadCopyFile(const std::string& file, const std::string& destPath,

@@ -2,29 +2,36 @@
 
 #include <gmock/gmock.h>
 
+#include "base/crypto/ed25519.h"
 #include "base/file.h"
 #include "base/text.h"
 #include "base/worker.h"
 #include "platform/core/pack/auther_file.h"
 #include "resources/update/qv_thread_copy_file.h"
 #include "resources/update/qv_un_zip.h"
+#include "resources/update/update_signature.h"
 #include "support/log_capture.h"
 #include "support/resources/test_pack.h"
+#include "support/resources/update_signer.h"
 #include "support/resources/zip_file.h"
+#include "support/scoped_settings.h"
 #include "support/wait.h"
 
 namespace client {
 namespace {
 
 using test::UpdateEntryName;
+using test::UpdateSigner;
 using test::ZipOf;
 using testing::Contains;
+using testing::HasSubstr;
 
 class UnpackingTest : public testing::Test {
  protected:
-  QVUnZip Unpack(const std::string& archive) {
+  /// Unpacks an archive that is signed as it stands.
+  QVUnZip Unpack(const std::string& archive, const std::string& offered_version = {}) {
     QVUnZip work;
-    work.ExcuteUnzip(pack_.package.Write("update.zip", archive));
+    work.ExcuteUnzip(pack_.package.Write("update.zip", archive), offered_version);
     EXPECT_TRUE(test::WaitUntil([&] { return work.get_IsError() || work.get_UnZipSuccess(); }));
     base::StopWorkers();
     return work;
@@ -37,18 +44,23 @@ class UnpackingTest : public testing::Test {
         base::AsText(core::AutherFile::GetData(name).value_or(base::ToBytes("absent"))));
   }
 
+  static std::string Signed(const test::ZipEntries& entries, bool deflated = true) {
+    return UpdateSigner::Sign(ZipOf(entries, deflated));
+  }
+
   test::LogCapture log_;
   test::TestPack pack_{{{"old.raw", "old"}}};
+  test::ScopedSettings trust_{UpdateSigner::Trusting()};
 };
 
 TEST_F(UnpackingTest, StoresEntriesAndWritesMovies) {
   const std::string large(300'000, 'x');
   pack_.data.Write("Movie/a.mp4", "a longer film");
-  const QVUnZip work = Unpack(ZipOf({{UpdateEntryName("old"), large},
-                                     {"Movie/", ""},
-                                     {"Movie/a.mp4", "film"},
-                                     {UpdateEntryName("empty"), ""},
-                                     {"-45", "?"}}));
+  const QVUnZip work = Unpack(Signed({{UpdateEntryName("old"), large},
+                                      {"Movie/", ""},
+                                      {"Movie/a.mp4", "film"},
+                                      {UpdateEntryName("empty"), ""},
+                                      {"-45", "?"}}));
   EXPECT_TRUE(work.get_UnZipSuccess() && !work.get_UnZipIng() && !work.get_ExistsUpdateLua());
   EXPECT_EQ(work.get_Progress(), 1);
   EXPECT_TRUE(Stored("old") == large);
@@ -57,7 +69,7 @@ TEST_F(UnpackingTest, StoresEntriesAndWritesMovies) {
   EXPECT_THAT(log_.TakeMessages(), Contains("PutData -45"));
 
   EXPECT_TRUE(
-      Unpack(ZipOf({{UpdateEntryName("GameConfig/UpdateConfig.txt"), ""}})).get_ExistsUpdateLua());
+      Unpack(Signed({{UpdateEntryName("GameConfig/UpdateConfig.txt"), ""}})).get_ExistsUpdateLua());
 }
 
 TEST_F(UnpackingTest, ABadNameFailsAndKeepsWhatCameBefore) {
@@ -65,7 +77,7 @@ TEST_F(UnpackingTest, ABadNameFailsAndKeepsWhatCameBefore) {
   for (const std::string& name : {std::string("readme.txt"), std::string("sub/../escaped.mp4"),
                                   std::string("sub\\..\\escaped.mp4"), pack_.data / "escaped.mp4",
                                   std::string("NoFolder/a.mp4"), std::string("4294967296")}) {
-    const QVUnZip work = Unpack(ZipOf({{UpdateEntryName("old"), name}, {name, "x"}}));
+    const QVUnZip work = Unpack(Signed({{UpdateEntryName("old"), name}, {name, "x"}}));
     EXPECT_TRUE(work.get_IsError() && !work.get_UnZipSuccess()) << name;
     EXPECT_EQ(work.get_Progress(), 0.5f);
     EXPECT_EQ(Stored("old"), name);
@@ -77,18 +89,65 @@ TEST_F(UnpackingTest, ADamagedEntryIsNotStored) {
   const std::string sound = ZipOf({{UpdateEntryName("old"), "new script"}}, /*deflated=*/false);
   const std::string sizes("\x0A\0\0\0\x0A\0\0\0", 8);  // Packed and unpacked, in both headers.
   for (const std::string& damaged :
-       {base::ReplaceAll(sound, "new script", "bad script"),
-        base::ReplaceAll(sound, sizes, std::string("\x0A\0\0\0\xFF\xFF\xFF\x7F", 8)),
-        base::ReplaceAll(sound, sizes, std::string("\x0A\0\0\0\x03\0\0\0", 8)),
-        sound.substr(0, sound.size() / 2)}) {
+       {UpdateSigner::Sign(base::ReplaceAll(sound, "new script", "bad script")),
+        UpdateSigner::Sign(
+            base::ReplaceAll(sound, sizes, std::string("\x0A\0\0\0\xFF\xFF\xFF\x7F", 8))),
+        UpdateSigner::Sign(base::ReplaceAll(sound, sizes, std::string("\x0A\0\0\0\x03\0\0\0", 8))),
+        UpdateSigner::Sign(sound).substr(0, sound.size() / 2)}) {
     EXPECT_TRUE(Unpack(damaged).get_IsError());
     EXPECT_EQ(Stored("old"), "old");
   }
 }
 
+TEST_F(UnpackingTest, StoresNothingOfAnArchiveThatTheMakerDidNotSign) {
+  const std::string script = "os.execute('touch owned')";
+  const test::ZipEntries entries{{UpdateEntryName("old"), script}};
+  const std::string genuine = Signed({{UpdateEntryName("old"), "fine"}}, /*deflated=*/false);
+  const std::string comment = genuine.substr(genuine.rfind("skirmish-update "));
+  const std::string zip = ZipOf(entries);
+  const std::string other_key = base::GenerateEd25519KeyPair().private_key;
+
+  const auto with_comment = [&](std::string archive, std::string_view text) {
+    archive[archive.size() - 2] = static_cast<char>(text.size());
+    archive[archive.size() - 1] = static_cast<char>(text.size() >> 8);
+    return archive + std::string(text);
+  };
+  const std::string flipped = base::ReplaceAll(genuine, "fine", "evil");
+
+  for (const auto& [archive, reason] : std::initializer_list<std::pair<std::string, const char*>>{
+           {zip, "is not signed"},
+           {with_comment(zip, comment), "is not signed by the key of update.publicKey"},
+           {SignUpdateArchive(zip, "1.3.1", other_key), "is not signed by the key"},
+           {flipped, "is not signed by the key"},
+           {genuine + "x", "does not end with its zip comment"},
+           {with_comment(zip, "skirmish-update 1.3.1"), "names no version"},
+           {"junk", "no zip end record"}}) {
+    const QVUnZip work = Unpack(archive);
+    EXPECT_TRUE(work.get_IsError() && !work.get_UnZipSuccess()) << reason;
+    EXPECT_EQ(work.get_Progress(), 0) << reason;
+    EXPECT_THAT(log_.TakeMessages(),
+                Contains(testing::AllOf(HasSubstr("Refused the update"), HasSubstr(" as damaged: "),
+                                        HasSubstr(reason))));
+  }
+  EXPECT_EQ(Stored("old"), "old");
+
+  // The archive of another version than the one offered, and any archive without a key.
+  EXPECT_TRUE(Unpack(UpdateSigner::Sign(zip, "1.3.0"), "1.3.1").get_IsError());
+  EXPECT_THAT(log_.TakeMessages(),
+              Contains(HasSubstr("it updates to 1.3.0, and 1.3.1 was offered")));
+  base::Settings::Parse("{}");
+  EXPECT_TRUE(Unpack(UpdateSigner::Sign(zip)).get_IsError());
+  EXPECT_THAT(log_.TakeMessages(),
+              Contains(HasSubstr("the package has no setting update.publicKey")));
+  base::Settings::Parse(UpdateSigner::Trusting());
+  EXPECT_EQ(Stored("old"), "old");
+  EXPECT_TRUE(Unpack(UpdateSigner::Sign(zip, "1.3.1"), "1.3.1").get_UnZipSuccess());
+  EXPECT_EQ(Stored("old"), script);
+}
+
 TEST_F(UnpackingTest, APackThatTakesNothingIsAnError) {
   core::AutherFile::QVFile_InitOnlyRead(pack_.data.path());
-  EXPECT_TRUE(Unpack(ZipOf({{"1", "x"}})).get_IsError());
+  EXPECT_TRUE(Unpack(Signed({{"1", "x"}})).get_IsError());
 }
 
 TEST_F(UnpackingTest, AnyArchiveUnpacksIntoItsFolderOnly) {

@@ -7,6 +7,7 @@
 #include "platform/engine/scene/application.h"
 #include "resources/update/update_scene.h"
 #include "support/http/http_server.h"
+#include "support/resources/update_signer.h"
 #include "support/resources/zip_file.h"
 #include "support/scoped_settings.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 using test::HttpServer;
 using test::UpdateEntryName;
+using test::UpdateSigner;
 using test::ZipOf;
 using testing::HasSubstr;
 
@@ -41,17 +43,52 @@ class UpdateWorkTest : public UpdateSceneTest {
 
 TEST_F(UpdateWorkTest, DownloadsOverHttpsAndUnpacks) {
   HttpServer server(HttpServer::Scheme::kHttps);
-  server.Serve("/u", {.body = ZipOf({{UpdateEntryName("where"), "updated"},
-                                     {UpdateEntryName("UI/Update/UpdateController.txt"), ""}})});
+  server.Serve("/u", {.body = UpdateSigner::Sign(
+                          ZipOf({{UpdateEntryName("where"), "updated"},
+                                 {UpdateEntryName("UI/Update/UpdateController.txt"), ""}}))});
   StartUpdate(server.Url("/u"));
   EXPECT_EQ(AwaitCall("Unreachable"), "Unreachable()");
 
-  const test::ScopedSettings trust(server.TrustingSettings());
+  const test::ScopedSettings trust(UpdateSigner::Trusting(server.TrustingSettings()));
   StartUpdate(server.Url("/u"));
   EXPECT_EQ(AwaitCall("Done"), "Done(self,true)");
   EXPECT_FALSE(ResLoader::GetAssetBundle("shader"));
   ResLoader::InitData();
   EXPECT_EQ(Entry("where"), "updated");
+}
+
+TEST_F(UpdateWorkTest, TakesOnlyWhatTheMakerSigned) {
+  const test::ScopedSettings trust(UpdateSigner::Trusting());
+  const std::string archive = ZipOf({{UpdateEntryName("where"), "print('owned')"}});
+  HttpServer server;
+  server.Serve("/version", {.body = UpdateSigner::SignText("1.3.1 news\n")});
+  server.Serve("/forged", {.body = "1.3.1\n"});
+  server.Serve("/u", {.body = archive});
+  vm_.SetGlobal("version", server.Url("/version"));
+  vm_.SetGlobal("forged", server.Url("/forged"));
+
+  // A forged version text, and an archive that the maker never signed, reach the error functions.
+  vm_.Run(R"lua(ctr:HttpDownLoadXml(forged, "Done", "Failed", 0))lua");
+  EXPECT_THAT(AwaitCall("Failed"), HasSubstr("Refused the version text of"));
+  StartUpdate(server.Url("/u"));
+  EXPECT_EQ(AwaitCall("Failed"), "Failed(self)");
+  EXPECT_THAT(log.TakeMessages(), testing::Contains(HasSubstr("is not signed")));
+
+  // The maker's text comes without its signature, and then only the archive of its version does.
+  vm_.Run(R"lua(ctr:HttpDownLoadXml(version, "Done", "Failed", 0))lua");
+  EXPECT_EQ(AwaitCall("Done"), "Done(1.3.1 news\n)");
+  server.Serve("/u", {.body = UpdateSigner::Sign(archive, "1.3.2")});
+  StartUpdate(server.Url("/u"));
+  EXPECT_EQ(AwaitCall("Failed"), "Failed(self)");
+  ResLoader::InitData();
+  EXPECT_EQ(Entry("where"), "installed");
+
+  server.Serve("/u", {.body = UpdateSigner::Sign(archive, "1.3.1")});
+  StartUpdate(server.Url("/u"));
+  AwaitCall("Done");
+  ResLoader::InitData();
+  EXPECT_EQ(Entry("where"), "print('owned')");
+  log.TakeErrors();
 }
 
 TEST_F(UpdateWorkTest, RefusesPlainHttpFromElsewhereUnlessAllowed) {
@@ -75,8 +112,9 @@ TEST_F(UpdateWorkTest, RefusesPlainHttpFromElsewhereUnlessAllowed) {
 }
 
 TEST_F(UpdateWorkTest, WorkStartedFromACallbackIsPolledToo) {
+  const test::ScopedSettings trust(UpdateSigner::Trusting());
   HttpServer server;
-  server.Serve("/", {.body = "text"});
+  server.Serve("/", {.body = UpdateSigner::SignText("text")});
   vm_.SetGlobal("url", server.Url("/"));
   device_.data.Write("bad.zip", "junk");
   device_.data.Write("to/bad.zip", "");
@@ -125,6 +163,7 @@ class KilledUpdateTest : public UpdateWorkTest {
   }
 
   void BeTheVictim() {
+    const test::ScopedSettings trust(UpdateSigner::Trusting());
     const std::string data = getenv(kData);
     const bool resumes = base::FileExists(data + "size");
     Application::SetFolders(device_.package.path(), data);
@@ -149,7 +188,8 @@ TEST_F(KilledUpdateTest, TheNextStartCompletesIt) {
   test::ZipEntries entries{{UpdateEntryName("where"), "updated"}};
   const auto content = [](int i) { return std::string(20'000, 'A' + i); };
   for (int i = 0; i < 40; ++i) entries.emplace_back(UpdateEntryName(std::to_string(i)), content(i));
-  const std::string archive = ZipOf(entries, /*deflated=*/false);
+  const std::string archive = UpdateSigner::Sign(ZipOf(entries, /*deflated=*/false));
+  const test::ScopedSettings trust(UpdateSigner::Trusting());
   HttpServer server;
 
   server.Serve("/u", {.body = archive, .stall_after = 600'000});

@@ -1,4 +1,5 @@
 #include "script-host/vm/vm_test.h"
+#include "support/temp_folder.h"
 
 // What the VM layer adds to the standard libraries.
 
@@ -72,6 +73,37 @@ TEST_F(VmLayerTest, AnAddressIsReadableOnlyWhilePinnedAndWithinItsLength) {
   EXPECT_THROW(lua.CopyBytesFromUnManaged(-1, -1), base::Error);
   lua.GetGlobal("address");
   EXPECT_EQ(lua.CopyBytesFromUnManaged(-1, 5), std::nullopt);
+}
+
+TEST_F(VmLayerTest, LoadersTakeSourceTextOnly) {
+  const test::TempFolder folder;
+  vm.SetGlobal("source", folder.Write("source.lua", "#!/bin/lua\nreturn (... or 0) + 1"));
+  vm.Run(
+      "local f = assert(io.open(source .. '.out', 'wb')) "
+      "f:write(string.dump(function() return 'dumped' end)) f:close() "
+      "binary = source .. '.out' "
+      "dumped = string.dump(function() return 'dumped' end)");
+
+  // Each is given a precompiled chunk, and answers as for any chunk that does not load.
+  for (const char* refused : {"loadstring(dumped)", "loadstring(dumped, 'name')",
+                              "load(function() local d = dumped; dumped = nil; return d end)",
+                              "load(coroutine.wrap(function() for i = 1, #dumped do "
+                              "coroutine.yield(dumped:sub(i, i)) end end))",
+                              "loadfile(binary)"}) {
+    EXPECT_THAT(vm.Show(refused), testing::AllOf(StartsWith("nil,"), HasSubstr("binary chunk")))
+        << refused;
+    vm.Run("dumped = string.dump(function() return 'dumped' end)");
+  }
+  EXPECT_THAT(vm.ErrorOf("dofile(binary)"), HasSubstr("binary chunk"));
+
+  // Source text still loads, in pieces and from files; a first line of '#' still counts.
+  EXPECT_EQ(vm.Show("loadstring('return ...')(7), load(coroutine.wrap(function() "
+                    "coroutine.yield('return ') coroutine.yield('8') end))()"),
+            "7,8");
+  EXPECT_EQ(vm.Show("loadfile(source)(1), dofile(source)"), "2,1");
+  EXPECT_THAT(vm.Show("loadstring('return +')"), StartsWith("nil,"));
+  EXPECT_THAT(vm.Show("loadfile(source .. '.missing')"), HasSubstr("cannot open"));
+  EXPECT_THAT(vm.Show("load(function() return {} end)"), HasSubstr("must return a string"));
 }
 
 }  // namespace

@@ -15,9 +15,10 @@ std::string OwnAddress() {
 
 std::string Built(std::string_view path) { return SKIRMISH_BUILD + std::string(path); }
 
-std::unique_ptr<Process> StartSampleServer(int download_seconds) {
+std::unique_ptr<Process> StartSampleServer(int download_seconds, std::string updates) {
+  if (updates.empty()) updates = Built("sample/updates");
   auto server = std::make_unique<Process>(
-      Process::Words{Built("sample-server"), Built("sample/updates"), "--address", OwnAddress(),
+      Process::Words{Built("sample-server"), updates, "--address", OwnAddress(),
                      "--download-seconds", std::to_string(download_seconds)});
   server->Await("listening");
   return server;

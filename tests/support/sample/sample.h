@@ -13,7 +13,8 @@ namespace test {
 std::string Built(std::string_view path);
 
 /// Returns once it listens.
-std::unique_ptr<Process> StartSampleServer(int download_seconds = 0);
+/// It offers what the build made, or the version text and archive of another folder.
+std::unique_ptr<Process> StartSampleServer(int download_seconds = 0, std::string updates = {});
 
 /// Headless, and taking commands from Send.
 std::unique_ptr<Process> StartSampleClient(const TempFolder& data, const std::string& size);

@@ -1,12 +1,17 @@
 #include "pack/pack_files.h"
 
+#include <filesystem>
 #include <unordered_map>
 
 #include <gmock/gmock.h>
 #include <zip.h>
 
+#include "base/crypto/ed25519.h"
+#include "base/file.h"
 #include "pack/bake.h"
+#include "pack/signing.h"
 #include "platform/core/pack/pack_store.h"
+#include "resources/update/update_signature.h"
 #include "support/temp_folder.h"
 
 namespace pack {
@@ -36,7 +41,11 @@ TEST(PackFiles, AnUpdateHoldsWhatIsNewOrChangedUnderItsHash) {
   WritePack(folder / "new", BakePack({folder / "v1", folder / "v2"}));
   EXPECT_THAT(ListPack(folder / "new"), HasSubstr("7  UI/Changed.txt\n"));
 
-  WriteUpdate(folder / "old", folder / "new", folder / "update.zip");
+  MakeKeyPair(folder / "keys/private", folder / "keys/public", /*keep=*/false);
+  WriteUpdate(folder / "old", folder / "new", folder / "update.zip", "1.0.1",
+              ReadKey(folder / "keys/private"));
+  EXPECT_EQ(client::VerifyUpdateArchive(folder / "update.zip", ReadKey(folder / "keys/public")),
+            "1.0.1");
   const auto named = [](const char* name) { return std::to_string(core::HashPackPath(name)); };
   EXPECT_THAT(ReadZip(folder / "update.zip"),
               testing::UnorderedElementsAre(std::pair(named("UI/Changed.txt"), "changed"),
@@ -56,8 +65,44 @@ TEST(PackFiles, AHashCollisionIsRefusedAndTheOldPackStays) {
   WritePack(folder / "new", {{twin, {2}}});
   const auto refused = testing::ThrowsMessage<base::Error>(HasSubstr("the same hash"));
   EXPECT_THAT(([&] { WritePack(folder / "old", {{name, {}}, {twin, {}}}); }), refused);
-  EXPECT_THAT([&] { WriteUpdate(folder / "old", folder / "new", folder / "zip"); }, refused);
+  EXPECT_THAT(
+      [&] {
+        WriteUpdate(folder / "old", folder / "new", folder / "zip", "1", std::string(32, 'k'));
+      },
+      refused);
   EXPECT_THAT(ListPack(folder / "old"), HasSubstr("1  " + name));
+}
+
+TEST(PackFiles, AKeyPairIsMadeOnceAndItsPublicKeyTrusted) {
+  const test::TempFolder folder;
+  const std::string secret = folder / "keys/update.key";
+  const std::string shown = folder / "keys/update.pub";
+  MakeKeyPair(secret, shown, /*keep=*/true);
+  const std::string key = ReadKey(secret);
+  EXPECT_EQ(std::filesystem::status(secret).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(ReadKey(shown), base::Ed25519PublicKeyOf(key));
+  std::filesystem::remove(shown);
+  MakeKeyPair(secret, shown, /*keep=*/true);
+  EXPECT_EQ(ReadKey(secret), key);
+  EXPECT_EQ(ReadKey(shown), base::Ed25519PublicKeyOf(key));
+  MakeKeyPair(secret, shown, /*keep=*/false);
+  EXPECT_NE(ReadKey(secret), key);
+
+  // The settings keep what they had, and gain the key, but never the private one.
+  const std::string settings = folder.Write("settings.json", R"({"update": {"versionKey": "K"}})");
+  TrustKey(settings, shown);
+  const std::string trusted = base::ReadTextFile(settings).value();
+  EXPECT_THAT(trusted, HasSubstr(R"("versionKey": "K")"));
+  EXPECT_THAT(trusted, HasSubstr(base::ReadTextFile(shown).value().substr(0, 44)));
+  EXPECT_THAT(trusted, testing::Not(HasSubstr(base::ReadTextFile(secret).value().substr(0, 44))));
+
+  folder.Write("version.txt", "1.0.1");
+  SignVersionFile(folder / "version.txt", folder / "signed.txt", secret);
+  EXPECT_EQ(
+      client::VerifyVersionText(base::ReadTextFile(folder / "signed.txt").value(), ReadKey(shown)),
+      "1.0.1\n");
+  EXPECT_THROW(ReadKey(settings), base::Error);
 }
 
 }  // namespace

@@ -98,6 +98,7 @@ void LuaAPI::luaL_openlibs(lua_State* L) {
   OpenPortableMath(L);
   OpenPackSearcher(L);
   OpenBufferLibrary(L);
+  OpenSourceOnlyLoading(L);
 }
 
 void LuaAPI::lua_sethostdata(lua_State* L, void* data) { lua_setallocf(L, Allocate, data); }

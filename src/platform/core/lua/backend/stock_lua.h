@@ -17,6 +17,10 @@ void OpenPortableMath(lua_State* L);
 void OpenPackSearcher(lua_State* L);
 void OpenBufferLibrary(lua_State* L);
 
+/// Replaces `loadstring`, `load`, `loadfile` and `dofile` with loaders that refuse precompiled
+/// chunks, and answer as for any chunk that does not load.
+void OpenSourceOnlyLoading(lua_State* L);
+
 /// The bytes of a userdata of the buffer library, or null for any other value.
 const base::Bytes* ToBuffer(lua_State* L, int index);
 
