@@ -40,8 +40,8 @@ class SK_STATIC LuaShareRecordInfo {
   static void GetUserRewardTimes(Text actId, Text passportName, Text gameId, Text gatewayId,
                                  int roleId);
 
-  /// The signature of a text: its MD5 in lower-case hexadecimal. The first argument, a hasher in
-  /// the scripts' published form, is not needed and may be anything.
+  /// The signature of a text: its MD5 in lower-case hexadecimal. The scripts pass a hasher first,
+  /// which the host has no need of: it may be anything.
   static std::string GetMd5Hash(const Any& md5, Text input);
 
  private:

@@ -30,8 +30,8 @@ class World {
   void Join(Behaviour& behaviour, Phase phase);
   void Leave(Behaviour& behaviour, Phase phase);
   void DestroyLater(Handle<Object> object, float delay);
-  /// Whether the object is to be destroyed at the end of this frame, or belongs to a game object
-  /// that is, or to one under it. Such an object still works, and its handles test true, but the
+  /// Whether the object is to be destroyed at the end of this frame, or dies then with its game
+  /// object or an ancestor of that. Such an object still works, and its handles test true, but the
   /// scene's lookups no longer give it out: it is not to be taken for a live one.
   bool IsDoomed(const Object& object) const;
 
