@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "platform/engine/scene/application.h"
+#include "platform/engine/scene/world.h"
 #include "resources/device/plugin_tool.h"
 #include "resources/settings/game_settings.h"
 #include "sdk/json/backend/record.h"
@@ -35,8 +36,12 @@ void PlatformSDKController::StartOn(GameObject& object) {
   PluginTool::SharedInstance()->SetCallBackGameObjectName(object.get_name());
 }
 
+Handle<PlatformSDKController> PlatformSDKController::Live() {
+  return mSelf && !World::Get().IsDoomed(*mSelf) ? mSelf : nullptr;
+}
+
 void PlatformSDKController::Awake() {
-  if (mSelf && mSelf != this) {
+  if (const Handle<PlatformSDKController> live = Live(); live && live != this) {
     set_enabled(false);
     return Destroy(this);
   }

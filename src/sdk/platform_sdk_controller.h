@@ -19,6 +19,9 @@ class PlatformSDKController final : public OrvanEngine::ScriptComponent {
 
   /// A second controller removes itself while this one lives.
   static inline Handle<PlatformSDKController> mSelf;
+  /// `mSelf`, unless it is destroyed or is to be at the end of this frame: then the next controller
+  /// made takes over.
+  static Handle<PlatformSDKController> Live();
   SK_TRANSIENT Ref<QVPlatformState> SDKState;
 
   void set_IsSDK(bool value) { isSDK = value; }

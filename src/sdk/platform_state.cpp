@@ -94,7 +94,7 @@ void PlatformState::QVSDKCloseAccount(Text json) {
 }
 
 void PlatformState::QVSDKTaptapUpdateGame(Text /*json*/) {
-  if (!PlatformSDKController::mSelf)
+  if (!PlatformSDKController::Live())
     PlatformSDKController::StartOn(GlobalUpdate::FindOrMakeSdkObject());
   if (const auto bridge = Bridge()) bridge->QVSDKTaptapUpdateGame(ObjName(), "1");
 }

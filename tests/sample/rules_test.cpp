@@ -66,6 +66,21 @@ TEST_F(Rules, AThrowGoesForAUnitWithinItsConeAndReach) {
   }
 }
 
+TEST_F(Rules, TheThrowsArrowIsAsLongAsItsReach) {
+  const auto skills = base::ReadFile(SKIRMISH_SAMPLE_CONTENT "Battle/Skills.lua");
+  vm.SetGlobal("skills", std::string(skills.value().begin(), skills.value().end()));
+  vm.Run(R"(
+    package.loaded["Battle.Rules"] = Rules
+    local ids = assert(loadstring(skills))()
+    local _, _, range = LuaNDBDataManager.GetDataByIDWithName("TbSkill", ids.THROW, "RangeParamArray")
+    reach = range[2] * 100)");
+  for (const auto& [beyond, hits] : {std::pair{0, true}, std::pair{1, false}}) {
+    vm.Run(fmt::format("Field({{0, 0}}, {{reach + {}, 0}}) Throw(100, 0)", beyond));
+    EXPECT_EQ(vm.Eval<std::string>("After(12)").find("IsHit 2") != std::string::npos, hits)
+        << "at the arrow's tip and " << beyond << " beyond";
+  }
+}
+
 TEST_F(Rules, AThrowTakesTheNearestHurtsOnceAndWaitsForItsRecharge) {
   vm.Run("Field({0, 0}, {600, 0}, {300, 100}) Throw(100, 0)");  // In frame 2.
   EXPECT_EQ(vm.Eval<std::string>("After(6)"), "Throws 1 2, IsHit 3 6");

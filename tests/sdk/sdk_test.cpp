@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 #include "base/crypto/digest.h"
@@ -130,6 +132,30 @@ TEST_F(Sdk, MissingScriptTablesAndASecondControllerAreHarmless) {
   const auto second = NewObject("other")->AddComponent<PlatformSDKController>();
   RunFrames();
   EXPECT_TRUE(!second && first && PlatformSDKController::mSelf == first);
+}
+
+// The update screen destroys the callback object as it ends, and in that same frame the game's
+// start, or a script asking for the store update, wants one: a new one takes over.
+TEST_F(Sdk, TheCallbackObjectOfAnEndingScreenMakesWayForANewOne) {
+  const std::function<void()> kWaysIn[] = {
+      [] { PlatformSDKController::StartOn(GlobalUpdate::FindOrMakeSdkObject()); },
+      [this] { sdk.QVSDKTaptapUpdateGame(""); },
+  };
+  for (const std::function<void()>& way_in : kWaysIn) {
+    const Handle<GameObject> ending = GameObject::Find("PlatformSDKObj");
+    Object::Destroy(ending);
+    way_in();
+    RunFrames();
+    EXPECT_FALSE(ending);
+    ASSERT_TRUE(PlatformSDKController::mSelf);
+    TakeHeard();
+    java.TakeCalls();
+
+    sdk.QVSDKInit("7654321");
+    EXPECT_THAT(java.TakeCalls(), Contains(HasSubstr("ZMSDKInit(\"PlatformSDKObj\"")));
+    RunFrames(2);
+    EXPECT_THAT(TakeHeard(), testing::StartsWith("OnSdkInitFinishTOLogin:"));
+  }
 }
 
 class Publisher : public Sdk {
@@ -271,6 +297,9 @@ TEST_F(Sdk, ShareAndInviteRequestsAreSignedAndTheirAnswersDelivered) {
     EXPECT_EQ(server.TakeRequests().at(0).body,
               fmt::format(fmt::runtime(body), base::Md5Hex(signed_text)));
   }
+
+  EXPECT_EQ(vm.Eval<std::string>("LuaShareRecordInfo.GetMd5Hash(nil, '签名')"),
+            base::Md5Hex("签名"));
 
   LuaShareRecordInfo::set_isTest(false);
   server.Serve("/getShortUrl", {.status = 503});

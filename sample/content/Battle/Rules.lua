@@ -16,6 +16,7 @@ local STARTS = { { 450, 100 }, { -300, 200 }, { -400, -100 }, { -600, 300 } }
 -- A throw flies at the nearest unit within its range (along x and y) and within 30 degrees of its
 -- direction (tan^2 30 = 1/3), and lands after a frame for each whole stretch of its flight.
 local THROW_RANGE, THROW_STRETCH, THROW_DAMAGE, THROW_RECHARGE = 900, 100, 15, 15
+Rules.THROW_RANGE = THROW_RANGE  -- For the throw's arrow, which shows it.
 
 local function Clamp(value, limit) return math.max(-limit, math.min(limit, value)) end
 

@@ -1,12 +1,17 @@
 -- The skills of the touch controls, and the table "TbSkill" through which the host's aiming reads
 -- how a skill is aimed. Its rows answer as the host asks: a type letter, whether the value is a
 -- list, and the value.
+local Rules = require "Battle.Rules"
+
 local Skills = { ATTACK = 1001, THROW = 1002 }
 
--- The throw's arrow: 1 wide and 7 long (world units), within 160 degrees about the hero's facing,
--- from the hero's feet, with the ring of its reach shown.
+local HUNDREDTHS = 100  -- The rules' lengths are in hundredths of a world unit.
+
+-- The throw's arrow: 1 wide and as long as the rules let a stone fly (in world units), within 160
+-- degrees about the hero's facing, from the hero's feet, with the ring of its reach shown.
 local ROWS = {
-  [Skills.THROW] = { RangeParamArray = { 1, 7, 160, 0, 0, 1 }, SkillFilterPreb = "arrow" },
+  [Skills.THROW] = { RangeParamArray = { 1, Rules.THROW_RANGE / HUNDREDTHS, 160, 0, 0, 1 },
+                     SkillFilterPreb = "arrow" },
 }
 
 local FLOATS, TEXT = string.byte("f"), string.byte("s")

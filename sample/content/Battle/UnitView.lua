@@ -9,6 +9,7 @@ local DEPTH_PER_Y = 5  -- What stands higher on the screen is farther away.
 local RING_BEHIND = 0.5  -- The ring lies on the ground, just behind the feet.
 local DRAIN_SECONDS = 1.2  -- While the player is down, the battle loses its colour.
 local HIT_NUMBER, KNOCK_OUT_NUMBER = 0, 1  -- Templates of SceneUIMgr: HpRise, HpCriticalRise.
+local NUMBERS_OVER_BAR = 32  -- In the screen's units: numbers rise from over the unit's name.
 local THROW_SPEED = 9  -- World units a second: about as fast as the rules have it land.
 local SPARKS = 3
 local HAND_AHEAD, HAND_UP = 0.5, 1  -- Where a stone leaves the thrower, from the feet.
@@ -65,11 +66,12 @@ function UnitView:IsHit()
   if not self.seen then return end
   -- The bar rides the unit in the screen's own units, which are those of the numbers.
   local at = self.bar.gameObject:get_transform():get_localPosition()
+  local x, y = at:x(), at:y() + NUMBERS_OVER_BAR
   local numbers = SceneUIMgr.get_Instance()
   if self.unit.health == 0 then
-    numbers:AddCritical(at:x(), at:y(), KNOCK_OUT_NUMBER, self.unit.lost)
+    numbers:AddCritical(x, y, KNOCK_OUT_NUMBER, self.unit.lost)
   else
-    numbers:AddDamage(at:x(), at:y(), HIT_NUMBER, self.unit.lost)
+    numbers:AddDamage(x, y, HIT_NUMBER, self.unit.lost)
   end
 end
 

@@ -16,8 +16,9 @@ void AvatarControl::InitAvatar(const std::string& name, const std::string& res, 
   mPreSettlePosZ = mRealTargetPos.z = posZ;
   nowAvatarPrefabPath = res;
   avatarLayer = gameObjLayer;
-  if (res.empty()) return;
+  // A unit without a model still plays effects where it stands.
   if (!effectManager) effectManager = MakeRef<AvatarEffectManager>(*this);
+  if (res.empty()) return;
 
   TakeOff();
   if (const Handle<GameObject> new_model = TakeModel(res, name)) {

@@ -62,7 +62,8 @@ class AvatarControl final : public AnimatedAvatar {
 
   // Life.
 
-  /// Takes the model `res`, in place of any earlier one. An effect size of 0 stands for 1.
+  /// Takes the model `res`, in place of any earlier one. An effect size of 0 stands for 1. An empty
+  /// `res` only makes the effect list, so that a unit without a model can still play effects.
   void InitAvatar(const std::string& name, const std::string& res, int gameObjLayer,
                   ETowardDirection dir, float posZ, float effectBaseSize);
 
@@ -253,7 +254,7 @@ class AvatarControl final : public AnimatedAvatar {
 
   /// Heard only from the main player.
   void PlayAudio(const std::string& audioPath, bool isDialogue);
-  // Effects: each needs the model's first InitAvatar, and a path where it takes one.
+  // Effects: each needs a first InitAvatar, and a path where it takes one.
 
   Handle<EffectController> PlayEffect(const std::string& effectPath);
   /// Also mirrors the effect to the unit's facing, when asked.

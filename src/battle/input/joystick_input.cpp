@@ -54,7 +54,10 @@ void JoystickInput::Destroy() {
 
 void JoystickInput::Update() {
   if (!is_enabled() || !JoystickController) return;
-  JoystickController->UpdatePlayerInfo(script_object(), GetPlayerCenterPos(), GetDir());
+  // The script's methods may do anything, so they are asked in a fixed order: centre, then facing.
+  const Vector2 centre = GetPlayerCenterPos();
+  const int facing = GetDir();
+  JoystickController->UpdatePlayerInfo(script_object(), centre, facing);
   const Handle<Joystick> stick = JoystickController->DirectionJoyStick;
   const Vector2 axis = stick ? stick->JoystickAxis : Vector2();
   if (axis.x > minAxis || axis.y < -minAxis || axis.x < -minAxis || axis.y > minAxis) {

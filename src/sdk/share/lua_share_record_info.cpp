@@ -52,7 +52,7 @@ Routine Await(Ref<WebRequest> request, Answered answered) {
 
 void PostForm(const std::string& url, base::FormFields form, const std::string& signed_text,
               Answered answered) {
-  form.emplace_back("sign", LuaShareRecordInfo::GetMd5Hash(signed_text));
+  form.emplace_back("sign", base::Md5Hex(signed_text));
   GlobalUpdate::get_Instance()->StartCoroutine(
       Await(WebRequest::Post(url, form), std::move(answered)));
 }
@@ -98,7 +98,7 @@ void LuaShareRecordInfo::CheckAddressBindedPhoneList(Text appId, Text gameId, Te
   } catch (const base::Error& error) {
     return base::LogError("CheckAddressBindedPhoneList: {}", error.what());
   }
-  body["sign"] = GetMd5Hash(account + gameId);
+  body["sign"] = base::Md5Hex(account + gameId);
   GlobalUpdate::get_Instance()->StartCoroutine(
       Await(WebRequest::Post(UrlOf("invite", "/invite/checkAddrList"), CompactJson(body),
                              "application/json"),
@@ -138,7 +138,7 @@ void LuaShareRecordInfo::BeforeShareRecordInfoAction(Text uniqulyId, Text activi
   base::LogMessage(
       "{} uniqulyId : {}, activityId : {}, gameId : {}, gatewayId : {}, passportName{}", kLabel,
       uniqulyId, activityId, gameId, gatewayId, passportName);
-  base::LogMessage("{} sign : {}", kLabel, GetMd5Hash(signed_text));
+  base::LogMessage("{} sign : {}", kLabel, base::Md5Hex(signed_text));
   PostForm(UrlOf("share", "/recordUserShareInfo"),
            {{"uniqulyId", uniqulyId},
             {"activityId", activityId},
@@ -170,6 +170,8 @@ void LuaShareRecordInfo::GetUserRewardTimes(Text actId, Text passportName, Text 
            Either(Deliver("ShareViewCtrl", "HandleRewardTimesBlock")));
 }
 
-std::string LuaShareRecordInfo::GetMd5Hash(Text input) { return base::Md5Hex(input); }
+std::string LuaShareRecordInfo::GetMd5Hash(const Any& /*md5*/, Text input) {
+  return base::Md5Hex(input);
+}
 
 }  // namespace client

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "base/any.h"
 #include "base/types/annotations.h"
 
 namespace client {
@@ -39,8 +40,9 @@ class SK_STATIC LuaShareRecordInfo {
   static void GetUserRewardTimes(Text actId, Text passportName, Text gameId, Text gatewayId,
                                  int roleId);
 
-  /// The signature of a text: its MD5 in lower-case hexadecimal.
-  static std::string GetMd5Hash(Text input);
+  /// The signature of a text: its MD5 in lower-case hexadecimal. The scripts pass a hasher first,
+  /// which the host has no need of: it may be anything.
+  static std::string GetMd5Hash(const Any& md5, Text input);
 
  private:
   static inline std::optional<bool> isTest;

@@ -47,6 +47,7 @@ void UISlider::Start() {
 
 void UISlider::Update() {
   if (!bIsAdd) return;
+  if (Time::get_frameCount() == mAddFrame) return;
   mHaveAddTime += Time::get_deltaTime();
   if (mHaveAddTime > mAllAddTime) {
     bIsAdd = false;
@@ -105,9 +106,14 @@ void UISlider::PlayAddSlider(float fromValue, float toValue, float time) {
   mFromValue = fromValue;
   mToValue = toValue;
   mAllAddTime = time;
-  mHaveAddTime = 0;
+  Reset();
   bIsAdd = time > 0;
   if (!bIsAdd) Set(toValue);
+}
+
+void UISlider::Reset() {
+  mHaveAddTime = 0;
+  mAddFrame = Time::get_frameCount();
 }
 
 void UISlider::HideBar() {

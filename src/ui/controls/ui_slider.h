@@ -53,11 +53,12 @@ class UISlider : public IgnoreTimeScale {
 
   /// Tells `eventReceiver` "OnSaveVolume" with the value, as a plain number.
   void OnClickThumb();
-  /// Shows `fromValue` at once, then moves to `toValue` over `time` seconds of game time. A time
-  /// of 0 or less goes straight to `toValue`.
+  /// Shows `fromValue` at once, then moves to `toValue` over `time` seconds of game time from the
+  /// call: the time of the frame in which it is called had passed before, and does not count. A
+  /// time of 0 or less goes straight to `toValue`.
   void PlayAddSlider(float fromValue, float toValue, float time);
   /// Restarts the clock of a running PlayAddSlider.
-  void Reset() { mHaveAddTime = 0; }
+  void Reset();
 
   void HideBar();
   void ShowBar();
@@ -90,6 +91,7 @@ class UISlider : public IgnoreTimeScale {
   float mHaveAddTime = 0;
   float mFromValue = 0;
   float mToValue = 0;
+  int mAddFrame = 0;  // Of the last start or Reset: its time does not count.
 };
 
 /// A slider drawn by a filled sprite, whose fill amount is the value.

@@ -97,6 +97,20 @@ TEST_F(AvatarEffectsTest, ADelayedStopKeepsTheEffectListedUntilItsDelayEnds) {
   EXPECT_FALSE(Eval("hero:StopEffect('Effects/Slash')"));
 }
 
+TEST_F(AvatarEffectsTest, AUnitWithoutAModelStillPlaysAndStopsEffects) {
+  vm.Run("ghost = Spawn('')");
+  EXPECT_FALSE(vm.Eval<Ref<AvatarControl>>("ghost")->game_object);
+  EXPECT_TRUE(Eval("ghost:PlayEffectWithReturn('Effects/Spark', false)"));
+  EXPECT_TRUE(Eval("ghost:PlayEffectRotation(0, 'Effects/Spark', 1, 0)"));
+  const Handle<EffectController> slash = Eval("ghost:PlayEffectWithReturn('Effects/Slash', false)");
+  ASSERT_TRUE(slash);
+  EXPECT_EQ(Eval("ghost:StopEffect('Effects/Slash')"), slash) << "a delayed stop";
+
+  // Without a path nothing but the list is made: the size and the facing stay.
+  vm.Run("hero:InitAvatar('Unit', '', 8, -1, 0, 5)");
+  EXPECT_EQ(vm.Eval<float>("hero:GetEffectScaleSize(0)"), 1);
+}
+
 TEST_F(AvatarEffectsTest, AChangeOfAnimationStateStopsTheBreakableEffects) {
   const Handle<EffectController> slash = Eval("hero:PlayEffectWithReturn('Effects/Slash', false)");
   const Handle<EffectController> spark = Eval("hero:PlayEffectWithReturn('Effects/Spark', false)");

@@ -151,6 +151,15 @@ TEST_F(TouchControls, TheScriptsEnableButtonsAndOutOfRangeIndicesDoNothing) {
   EXPECT_THAT(hub->GetJoystickDir(), IsNear({}));
 }
 
+TEST_F(TouchControls, AnUpdateAsksForTheCentreAndThenForTheFacing) {
+  vm.Run(R"(
+    asked = {}
+    function player:HostCenterPos_Visual() asked[#asked + 1] = 'centre' return centre end
+    function player:GetFaceDirEnum_Visual() asked[#asked + 1] = 'facing' return -1 end
+    source:Update())");
+  EXPECT_EQ(vm.Eval<std::string>("table.concat(asked, ' ')"), "centre facing");
+}
+
 TEST_F(TouchControls, APortraitTapCastsTheAttackAtItsHero) {
   hub->ShowHeroIconBtn("Heroes/Ada", 3);
   const Handle<HeroIconBtn> portrait = hub->HeroIconBtnList[0];

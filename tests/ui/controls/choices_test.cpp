@@ -165,6 +165,17 @@ TEST_F(Choices, ScriptsStepAndAnimateASliderOnGameTime) {
   EXPECT_FLOAT_EQ(slider->get_sliderValue(), 0) << "at once";
 }
 
+TEST_F(Choices, AnAnimatedSliderCountsItsTimeFromTheCall) {
+  slider->numberOfSteps = 5;
+  // Asked for in a long frame, most of which had passed by then.
+  FrameLoop::Post([&] { slider->PlayAddSlider(0.5f, 1, 1); });
+  RunFrames(1, 0.1);
+  RunFor(0.2);
+  EXPECT_FLOAT_EQ(slider->get_sliderValue(), 0.5f) << "0.6 is shown as 0.5";
+  RunFor(0.1);
+  EXPECT_FLOAT_EQ(slider->get_sliderValue(), 0.75f);
+}
+
 TEST_F(Choices, WithoutAForegroundASliderStillKeepsAndReportsItsValue) {
   GameObject::Destroy(slider->foreground->get_gameObject());
   RunFrames();

@@ -37,6 +37,12 @@ local function Restart() SceneManager.LoadScene("Update") end
 
 local function Fail(text) Screens.ShowProblem(text, Restart) end
 
+-- A store may hold a newer package than the one installed: its SDK asks the player itself.
+local function EnterGame()
+  PlatformState.get_Instance():QVSDKTaptapUpdateGame("")
+  SceneManager.LoadScene("Root")
+end
+
 local function ForgetDownload()
   host:DeleteFile(folder .. "update.size")
   host:DeleteFile(folder .. "update.zip")
@@ -68,7 +74,7 @@ function UpdateController.OnVersion(text)
   if not Rank(offered) then return Fail("The update server names no version.") end
   if Rank(offered) <= Rank(stored) then
     print("update: " .. stored .. " is the newest")
-    return SceneManager.LoadScene("Root")
+    return EnterGame()
   end
   host:HttpDownLoadFile(Url("update.zip"), folder .. "update.zip", folder .. "update.size",
                         "OnBegin", "OnProgress", "OnDownloaded", "OnBroken", "OnUnreachable")
@@ -93,7 +99,7 @@ function UpdateController:OnUnpacked()
   StoreVersion(offered)
   ForgetDownload()
   print("update: unpacked " .. offered)
-  SceneManager.LoadScene("Root")
+  EnterGame()
 end
 
 function UpdateController:OnDamaged()

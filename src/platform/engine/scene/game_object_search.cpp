@@ -86,7 +86,12 @@ Component* GameObject::Search(SearchScope scope, ComponentTest test) const {
 Component* GameObject::SearchScene(ComponentTest test) {
   Component* found = nullptr;
   World::Get().FindObject([&](GameObject& object) {
-    return object.active_in_hierarchy_ && (found = object.Search(SearchScope::kSelf, test));
+    if (!object.active_in_hierarchy_ || World::Get().IsDoomed(object)) return false;
+    // Doomed ones are left out before the test, which may be collecting.
+    found = object.Search(SearchScope::kSelf, [&](Component& component) {
+      return !World::Get().IsDoomed(component) && test(component);
+    });
+    return found != nullptr;
   });
   return found;
 }
@@ -110,13 +115,15 @@ Handle<Component> GameObject::GetComponentInParent(const base::Type& type) const
 }
 
 Handle<GameObject> GameObject::Find(std::string_view path) {
-  return World::Get().FindObject(
-      [&](GameObject& object) { return object.active_in_hierarchy_ && IsAtEndOf(object, path); });
+  return World::Get().FindObject([&](GameObject& object) {
+    return object.active_in_hierarchy_ && IsAtEndOf(object, path) && !World::Get().IsDoomed(object);
+  });
 }
 
 Handle<GameObject> GameObject::FindWithTag(std::string_view tag) {
-  return World::Get().FindObject(
-      [&](GameObject& object) { return object.active_in_hierarchy_ && object.CompareTag(tag); });
+  return World::Get().FindObject([&](GameObject& object) {
+    return object.active_in_hierarchy_ && object.CompareTag(tag) && !World::Get().IsDoomed(object);
+  });
 }
 
 void GameObject::SendMessage(std::string_view name, const Any& argument) {

@@ -1,5 +1,7 @@
 #include "platform/engine/scene/world.h"
 
+#include <algorithm>
+
 #include "base/guarded.h"
 #include "base/immortal.h"
 #include "platform/engine/scene/time.h"
@@ -70,6 +72,23 @@ void World::Leave(Behaviour& behaviour, Phase phase) {
 
 void World::DestroyLater(Handle<Object> object, float delay) {
   doomed_.push_back({object, Time::After(delay)});
+}
+
+bool World::IsDoomed(const Object& object) const {
+  if (doomed_.empty()) return false;  // As nearly always.
+  if (IsDue(object)) return true;
+  const Handle<GameObject> owner = GameObject::Of(const_cast<Object*>(&object));
+  for (const Transform* node = owner ? &owner->transform() : nullptr; node;
+       node = node->get_parent().get()) {
+    if (IsDue(*node->get_gameObject())) return true;
+  }
+  return false;
+}
+
+bool World::IsDue(const Object& object) const {
+  return std::ranges::any_of(doomed_, [&](const Doomed& entry) {
+    return entry.object == &object && Time::HasReached(entry.deadline);
+  });
 }
 
 void World::Run(Phase phase) {

@@ -11,7 +11,7 @@ namespace OrvanEngine {
 class GameObject;
 
 /// The engine's own books: every game object, who is called in which phase, and what waits to
-/// start or to be destroyed. The client has no need of it.
+/// start or to be destroyed. The client asks it at most whether an object is doomed.
 class World {
  public:
   static World& Get();
@@ -30,6 +30,10 @@ class World {
   void Join(Behaviour& behaviour, Phase phase);
   void Leave(Behaviour& behaviour, Phase phase);
   void DestroyLater(Handle<Object> object, float delay);
+  /// Whether the object is to be destroyed at the end of this frame, or dies then with its game
+  /// object or an ancestor of that. Such an object still works, and its handles test true, but the
+  /// scene's lookups no longer give it out: it is not to be taken for a live one.
+  bool IsDoomed(const Object& object) const;
 
   /// Calls the behaviours that were in the phase when it began, in the order in which they joined.
   /// Whoever waits for Start gets that first.
@@ -40,7 +44,7 @@ class World {
   /// Frees what has been destroyed. No call into an object may be under way.
   void Reclaim();
 
-  /// These reach every woken behaviour of an active object.
+  /// These reach every woken behaviour of an active object that is not doomed.
   void NotifyPause(bool paused);
   void NotifyFocus(bool focused);
   void NotifyQuit();
@@ -57,6 +61,7 @@ class World {
 
   template <void (Behaviour::*kCall)()>
   static void CallEach(const PhaseList& list);
+  bool IsDue(const Object& object) const;
   void CloseGaps(Phase phase);
   void NotifyAll(base::FunctionRef<void(Behaviour&)> notify);
 

@@ -78,5 +78,25 @@ TEST_F(Hierarchy, QueriesGoDepthFirst) {
   EXPECT_THAT(GameObject::FindObjectsOfType<Probe>(), ElementsAre(a, b, c));
 }
 
+TEST_F(Hierarchy, WhatIsDestroyedAtTheEndOfTheFrameIsNoLongerFound) {
+  const auto gone = NewProbe("gone");
+  const auto under = NewProbe("under", gone);
+  const auto stripped = NewProbe("stripped");
+  const auto later = NewProbe("later");
+  under->set_tag("Player");
+  Object::Destroy(gone->get_gameObject());
+  Object::Destroy(stripped);
+  Object::Destroy(later->get_gameObject(), 1);
+
+  EXPECT_FALSE(GameObject::Find("gone") || GameObject::Find("under") ||
+               GameObject::FindWithTag("Player"));
+  EXPECT_THAT(GameObject::FindObjectsOfType<Probe>(), ElementsAre(later));
+  EXPECT_EQ(GameObject::Find("stripped"), stripped->get_gameObject()) << "only its probe goes";
+  EXPECT_TRUE(gone && under && stripped) << "all live to the end of the frame";
+  RunFrames();
+  EXPECT_FALSE(gone || under || stripped);
+  EXPECT_EQ(GameObject::Find("later"), later->get_gameObject());
+}
+
 }  // namespace
 }  // namespace client
