@@ -122,6 +122,15 @@ TEST_F(Sdk, AnswersThatAreReadAreDroppedWhenTheyAreMalformed) {
   EXPECT_TRUE(Application::is_quitting());
 }
 
+TEST_F(Sdk, EveryLineOfTheSdkMasksTheValuesOfSecretsHoweverShort) {
+  PlatformSDKController::mSelf->SendMessage("onLoginFailed",
+                                            R"({"session":"s1","pwd":"p2","msg":"m"})");
+  PlatformSDKController::mSelf->SendMessage("onShareFailed", "ticket=t3&sign=g4");
+  EXPECT_THAT(log.TakeErrors(),
+              ElementsAre(R"(iOS ZMSDK onLoginFailed:{"session":"***","pwd":"***","msg":"m"})",
+                          "onShareFailed:ticket=***&sign=***"));
+}
+
 TEST_F(Sdk, MissingScriptTablesAndASecondControllerAreHarmless) {
   vm.Run("PlatformHandler, Client = nil, nil");
   QVPlatformState::QVHandleOpenQQBlock(true);
