@@ -65,6 +65,8 @@ EClientNetWorkState CKcpNetworkCtrl::Poll() {
       break;
     case Liveness::kAlive:
       DispatchReceived();
+      // A failure waits for the messages that arrived before it.
+      if (m_Reader && m_Reader->IsBehind()) return E_CNWS_NORMAL;
       break;
     case Liveness::kSilent:
       m_ClientSocket->SendAndForget(MakeCheckTimeOutPack());
