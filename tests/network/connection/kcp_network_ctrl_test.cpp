@@ -227,7 +227,7 @@ TEST_F(KcpConnectionTest, DatagramsPastTheBoundAreDroppedUntilTheFrameTakesThem)
   Establish();
   const std::string junk(60'000, 'j');
   const std::size_t baseline = ResidentSize();
-  for (int i = 0; i < 200; ++i) Deliver(junk);
+  for (int i = 0; i < 400; ++i) Deliver(junk);
   if (!kSanitized) {
     EXPECT_LT(ResidentSize() - baseline, NetworkCtrl::kLargestBacklog + kHeapSlack);
   }
@@ -244,7 +244,7 @@ TEST_F(KcpConnectionTest, ABurstIsDispatchedAtTheFramesPaceAndInOrder) {
     if (id == B2C_SESSION_CREATED) return;
     ASSERT_EQ(base::ByteReader(body).Read<std::uint32_t>(), next);
     ++next;
-    Spin(std::chrono::microseconds(20));
+    Spin(std::chrono::microseconds(50));
   }));
   Establish();
   for (std::uint32_t message = 0, sequence = 0; message < kMessages; ++message) {
