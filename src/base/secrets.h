@@ -12,4 +12,15 @@ inline constexpr std::string_view kMaskedSecret = "***";
 /// A text too short to tell from ordinary words is ignored.
 void HideFromLog(std::string secret);
 
+/// Whether the name of a value, such as "accessToken", "app_key", "appkey", "sessionId" or "sign",
+/// says that the value is a secret: a token, password, session, ticket, signature, secret or key.
+/// Names in which such a word is only a part of another, as "keyboard" or "signal", do not.
+bool NamesSecret(std::string_view name);
+
+/// The text with the value of every `name: value` and `name=value` whose name NamesSecret masked,
+/// whatever its length: for lines that hold JSON, escaped JSON, a query or a form. A quoted value
+/// keeps its quotes, and null stays as it is. A value that is an object or an array is masked
+/// whole.
+std::string MaskSecretValues(std::string_view text);
+
 }  // namespace base

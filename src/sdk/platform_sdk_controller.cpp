@@ -1,6 +1,5 @@
 #include "sdk/platform_sdk_controller.h"
 
-#include "base/log.h"
 #include "base/text.h"
 #include "platform/engine/scene/application.h"
 #include "platform/engine/scene/world.h"
@@ -8,6 +7,7 @@
 #include "resources/settings/game_settings.h"
 #include "sdk/json/backend/record.h"
 #include "sdk/platform_state.h"
+#include "sdk/sdk_log.h"
 
 namespace client {
 namespace {
@@ -24,7 +24,7 @@ std::optional<T> MemberOf(const std::string& answer, const char* key) {
     ReadMember(key, object[key], member);
     return member;
   } catch (const base::Error& error) {
-    base::LogError("An answer of the SDK is dropped: {}", error.what());
+    SdkLogError("An answer of the SDK is dropped: {}", error.what());
     return std::nullopt;
   }
 }
@@ -56,7 +56,7 @@ void PlatformSDKController::InitSdk() {
 }
 
 void PlatformSDKController::log(Text tag) const {
-  if (PlatformState::Instance->isOpenLog) base::LogMessage("{}", tag);
+  if (PlatformState::Instance->isOpenLog) SdkLogMessage("{}", tag);
 }
 
 void PlatformSDKController::Note(std::string_view label, std::string_view caption,
@@ -87,39 +87,39 @@ void PlatformSDKController::onInitFinish(Text text) {
 }
 
 void PlatformSDKController::onInitSuccess(Text text) {
-  base::LogError("iOS ZMSDK onInitSuccess:{}", text);
+  SdkLogError("iOS ZMSDK onInitSuccess:{}", text);
   onInitFinish(text);
 }
 
 void PlatformSDKController::onInitFailed(Text text) {
-  base::LogError("iOS ZMSDK onInitFailed:{}", text);
+  SdkLogError("iOS ZMSDK onInitFailed:{}", text);
   onInitFinish(text);
 }
 
 void PlatformSDKController::onLoginFinish(Text text) {
-  Note("onLoginFinish", " result : ", WithoutTokens(text));
+  Note("onLoginFinish", " result : ", WithoutSecrets(text));
   Tell("onQVLoginFinish", text);
 }
 
 void PlatformSDKController::onLoginSuccess(Text text) {
-  base::LogError("iOS ZMSDK onLoginSuccess:{}", WithoutTokens(text));
+  SdkLogError("iOS ZMSDK onLoginSuccess:{}", WithoutSecrets(text));
   onLoginFinish(text);
 }
 
 void PlatformSDKController::onJXLoginSuccess(Text text) { onLoginFinish(text); }
 
 void PlatformSDKController::onLoginFailed(Text text) {
-  base::LogError("iOS ZMSDK onLoginFailed:{}", text);
+  SdkLogError("iOS ZMSDK onLoginFailed:{}", text);
 }
 
 void PlatformSDKController::onLoginCancel(Text text) {
-  base::LogError("iOS ZMSDK onLoginCancel:{}", text);
+  SdkLogError("iOS ZMSDK onLoginCancel:{}", text);
 }
 
 void PlatformSDKController::onLogoutFinish(Text text) { Tell("onQVLogoutFinish", text); }
 
 void PlatformSDKController::onSwitchAccountFinish(Text text) {
-  Note("onSwitchAccountFinish", " result : ", WithoutTokens(text));
+  Note("onSwitchAccountFinish", " result : ", WithoutSecrets(text));
   Tell("OnSwitchAccountFinish", text);
 }
 
@@ -133,7 +133,7 @@ void PlatformSDKController::onExitFinish(Text text) {
 }
 
 void PlatformSDKController::OnNewIntent(Text text) {
-  base::LogError("OnNewIntent");
+  SdkLogError("OnNewIntent");
   Tell("OnNewIntent", text);
 }
 
@@ -181,28 +181,28 @@ void PlatformSDKController::OnPlayAdFinish(Text text) {
 }
 
 void PlatformSDKController::onRewardedVideoDidRewardSuccess(Text text) {
-  base::LogError("Orvan:onRewardedVideoDidRewardSuccess:{}", text);
+  SdkLogError("Orvan:onRewardedVideoDidRewardSuccess:{}", text);
   onPlayAdFinish(R"({"code":3})");
 }
 
 void PlatformSDKController::onRewardedVideoDidClose(Text text) {
-  base::LogError("Orvan:onRewardedVideoDidClose:{}", text);
+  SdkLogError("Orvan:onRewardedVideoDidClose:{}", text);
   Tell("onRewardedVideoDidClose", text);
 }
 
 void PlatformSDKController::OnShareImageFINISH(Text text) {
-  base::LogError("onShareImageFinish:{}", text);
+  SdkLogError("onShareImageFinish:{}", text);
   Relay("onShareImageFinish", " result on : ", "onShareImageFinish", text);
 }
 
 void PlatformSDKController::onShareCancel(Text text) {
-  base::LogError("onShareCancel:{}", text);
+  SdkLogError("onShareCancel:{}", text);
   Relay("onShareCancel", " result on : ", "onShareCancel", text);
 }
 
-void PlatformSDKController::onShareSuccess(Text text) { base::LogError("onShareSuccess:{}", text); }
+void PlatformSDKController::onShareSuccess(Text text) { SdkLogError("onShareSuccess:{}", text); }
 
-void PlatformSDKController::onShareFailed(Text text) { base::LogError("onShareFailed:{}", text); }
+void PlatformSDKController::onShareFailed(Text text) { SdkLogError("onShareFailed:{}", text); }
 
 void PlatformSDKController::onUpdateGameFinish(Text text) {
   Relay("OnUpdateGameFinish", " result ON : ", "onUpdateGameFinish", text);
@@ -240,7 +240,7 @@ void PlatformSDKController::OnRequestPermissionsResult(Text text) {
   const std::string label = "[PlatformSDKController] OnRequestStoragePermissionsResult";
   log(label, "result " + text);
   const std::vector<std::string_view> parts = base::Split(text, ',');
-  if (parts.size() < 2) return base::LogError("{} resultList < 2!  Lost Param!", label);
+  if (parts.size() < 2) return SdkLogError("{} resultList < 2!  Lost Param!", label);
   const std::optional<int> code = base::ParseInt32(parts[0]);
   if (!code) return;
   log(label, fmt::format("requestCode {}", *code));

@@ -1,8 +1,8 @@
 #include "sdk/platform_state.h"
 
-#include "base/log.h"
 #include "script-host/driver/global_update.h"
 #include "sdk/platform_sdk_controller.h"
+#include "sdk/sdk_log.h"
 
 namespace client {
 namespace {
@@ -68,12 +68,12 @@ void PlatformState::QVSDKChangeAccount() {
 }
 
 void PlatformState::QVSDKEXitGame() {
-  base::LogError("-------------------QVSDKEXitGame");
+  SdkLogError("-------------------QVSDKEXitGame");
   if (const auto bridge = Bridge()) bridge->ZMSDKExit(ObjName());
 }
 
 void PlatformState::QVSDKShowJXWebDialog(Text json) {
-  base::LogError("QVSDKShowJXWebDialog:{}", json);
+  SdkLogError("QVSDKShowJXWebDialog:{}", json);
   if (const auto bridge = Bridge()) bridge->ZMSDKShowJXWebDialog(json);
 }
 
@@ -129,7 +129,7 @@ std::string PlatformState::QVGetOpenDebugUrl() {
   const Ref<QVPlatformState> bridge = Bridge();
   if (!bridge) return "";
   debugUrl = bridge->GetOpenUrl();
-  base::LogError("debugUrl:{}", *debugUrl);
+  SdkLogError("debugUrl:{}", *debugUrl);
   return *debugUrl;
 }
 

@@ -11,7 +11,7 @@ std::vector<base::Bytes> fuzz::Seeds() {
 }
 
 void fuzz::Run(base::ByteView input) {
-  client::WithoutTokens(base::AsText(input));
+  client::WithoutSecrets(base::AsText(input));
   try {
     client::CompactJson(client::ParseJsonLeniently(base::AsText(input)));
   } catch (const base::Error&) {

@@ -18,6 +18,7 @@
 #include "support/engine/engine_test.h"
 #include "support/http/http_server.h"
 #include "support/scoped_settings.h"
+#include "support/temp_folder.h"
 
 namespace client {
 namespace {
@@ -29,6 +30,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::StartsWith;
 
 /// Every function of these tables notes its call.
 constexpr char kListeners[] = R"(
@@ -120,6 +122,15 @@ TEST_F(Sdk, AnswersThatAreReadAreDroppedWhenTheyAreMalformed) {
   EXPECT_FALSE(Application::is_quitting());
   PlatformSDKController::mSelf->SendMessage("onExitFinish", R"({"code":1})");
   EXPECT_TRUE(Application::is_quitting());
+}
+
+TEST_F(Sdk, EveryLineOfTheSdkMasksTheValuesOfSecretsHoweverShort) {
+  PlatformSDKController::mSelf->SendMessage("onLoginFailed",
+                                            R"({"session":"s1","pwd":"p2","msg":"m"})");
+  PlatformSDKController::mSelf->SendMessage("onShareFailed", "ticket=t3&sign=g4");
+  EXPECT_THAT(log.TakeErrors(),
+              ElementsAre(R"(iOS ZMSDK onLoginFailed:{"session":"***","pwd":"***","msg":"m"})",
+                          "onShareFailed:ticket=***&sign=***"));
 }
 
 TEST_F(Sdk, MissingScriptTablesAndASecondControllerAreHarmless) {
@@ -253,6 +264,26 @@ TEST_F(Publisher, TheTokenServiceDecidesTheResult) {
   EXPECT_EQ(request.Header("Content-Type"), "application/json;charset=utf-8");
   EXPECT_EQ(request.body, R"({"token":"secret-token","pid":"1","gid":"desktop"})");
   EXPECT_THAT(log.TakeMessages(), Each(Not(HasSubstr("secret-token"))));
+}
+
+TEST_F(Publisher, OnlyAnHttpServiceAtTheAddressItselfCanPassTheToken) {
+  const test::TempFolder folder;
+  const char kPassed[] = R"({"state": "1", "data": {"uid": "u"}})";
+  const std::string answer = folder.Write("assets/answer", kPassed);
+  test::HttpServer server, elsewhere;
+  elsewhere.Serve("/check", {.body = kPassed});
+  server.Serve("/away", {.status = 307, .headers = {{"Location", elsewhere.Url("/check")}}});
+
+  log.TakeErrors();
+  for (const std::string& url :
+       {"file://" + answer, "jar:file://" + folder.path() + "!/assets/answer",
+        server.Url("/away")}) {
+    jxsdk::JXEventHandle::set_jz_token_url(url);
+    Answer("CallLoginSuccess", R"({"token": "secret-token"})");
+    EXPECT_EQ(WaitForLogin()["code"], 0) << url;
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("GetUserId error:"))) << url;
+  }
+  EXPECT_THAT(elsewhere.TakeRequests(), IsEmpty());
 }
 
 TEST_F(Sdk, ShareAndInviteRequestsAreSignedAndTheirAnswersDelivered) {

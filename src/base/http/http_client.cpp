@@ -12,10 +12,17 @@ namespace {
 constexpr int kMaxRedirects = 32;
 constexpr std::size_t kReadSize = 64 * 1024;
 
-/// Turns a request into the one that its redirect asks for.
+bool SendsNoBody(const std::string& method) { return method == "GET" || method == "HEAD"; }
+
+/// Turns a request into the one that its redirect asks for. A request that would be sent again
+/// with its body, which may hold credentials, may only go where it was meant to go.
 void Redirect(HttpRequest& request, int status, std::string location) {
-  request.url = std::move(location);
   const bool becomes_get = status == 303 || (status < 303 && request.method == "POST");
+  if (!becomes_get && !SendsNoBody(request.method) &&
+      HttpUrl(location).Origin() != HttpUrl(request.url).Origin()) {
+    Fail("The server redirects the request with its body to another origin");
+  }
+  request.url = std::move(location);
   if (!becomes_get) return;
   request.method = "GET";
   request.body.clear();

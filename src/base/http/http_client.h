@@ -21,8 +21,8 @@ using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 /// The value of the first header of that name, in any case of letters.
 std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_view name);
 
-/// What to ask of an HTTP or HTTPS server. Redirects are followed, and certificates are always
-/// validated.
+/// What to ask of an HTTP or HTTPS server. Redirects are followed, but one that would send the body
+/// again is followed only within the same scheme, host and port. Certificates are always validated.
 struct HttpRequest {
   using Timeout = std::optional<std::chrono::milliseconds>;
 
@@ -48,7 +48,7 @@ class HttpTransfer;
 /// worker.
 ///
 /// An answer of any status is a success here. Everything else throws Error: no connection, a
-/// time-out, a body that is cut short, a stop request.
+/// time-out, a body that is cut short, a stop request, a redirect that is not followed.
 class HttpResponse {
  public:
   /// Sends the request, and returns once the headers of the last answer are here.

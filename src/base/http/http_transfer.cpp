@@ -44,9 +44,9 @@ void HttpUrl::Set(const std::string& text) {
   if (!IsHttps() && Get(CURLUPART_SCHEME) != "http") Fail("Invalid URL: neither HTTP nor HTTPS");
 }
 
-std::string HttpUrl::Get(CURLUPart part) const {
+std::string HttpUrl::Get(CURLUPart part, unsigned int flags) const {
   char* text = nullptr;
-  curl_url_get(handle(), part, &text, 0);
+  curl_url_get(handle(), part, &text, flags);
   const CurlPointer<char, curl_free> owned(text);
   return text ? text : "";
 }
@@ -58,6 +58,11 @@ bool HttpUrl::IsLoopback() const {
     return ntohl(address.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
   }
   return host == "localhost" || host == "[::1]";
+}
+
+std::string HttpUrl::Origin() const {
+  return ToLower(Get(CURLUPART_SCHEME) + "://" + Get(CURLUPART_HOST) + ":" +
+                 Get(CURLUPART_PORT, CURLU_DEFAULT_PORT));
 }
 
 std::string HttpUrl::Resolve(const std::string& reference) const {

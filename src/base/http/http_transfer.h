@@ -27,6 +27,9 @@ class HttpUrl {
   bool IsHttps() const { return Get(CURLUPART_SCHEME) == "https"; }
   bool IsLoopback() const;
 
+  /// The scheme, the host and the port, which a request's credentials are meant for.
+  std::string Origin() const;
+
   /// The URL that a reference leads to from here. Throws when it is ill-formed.
   std::string Resolve(const std::string& reference) const;
 
@@ -34,7 +37,7 @@ class HttpUrl {
 
  private:
   void Set(const std::string& text);
-  std::string Get(CURLUPart part) const;
+  std::string Get(CURLUPart part, unsigned int flags = 0) const;
 
   CurlPointer<CURLU, curl_url_cleanup> handle_;
 };

@@ -69,18 +69,25 @@ bool CClientNetworkCtrl::SendByteThisFrame() {
   return true;
 }
 
-void CClientNetworkCtrl::ReadData() {
-  const base::ByteView bytes = TakeReceived();
-  if (!bytes.empty() && m_Reader) m_Reader->DidReadData(bytes);
+// While the reader is behind, what has arrived waits in the receive buffer, which then fills up and
+// pauses the socket: the server's sends slow down to the pace at which the scripts take them.
+bool CClientNetworkCtrl::ReadData() {
+  if (!m_Reader) return true;
+  const INetMessageReader::Deadline deadline = DispatchDeadline();
+  if (m_Reader->IsBehind()) Dispatch({}, deadline);
+  if (m_Reader->IsBehind()) return false;
+  if (const base::ByteView bytes = TakeReceived(); !bytes.empty()) Dispatch(bytes, deadline);
+  return !m_Reader->IsBehind();
 }
 
 EClientNetWorkState CClientNetworkCtrl::Poll() {
-  // The state is read first, so that a server's last words are dispatched before its close counts.
+  // The state is read first, so that a server's last words are dispatched before its close counts:
+  // all of them, which may take several frames.
   const EClientNetWorkState found = state();
   if (found == E_CNWS_NOT_UNABLE) return found;
-  ReadData();
+  const bool dispatched_all = ReadData();
   CountConnectTime();
-  return found;
+  return dispatched_all ? found : E_CNWS_NORMAL;
 }
 
 void CClientNetworkCtrl::CountConnectTime() {
@@ -108,10 +115,12 @@ void CClientNetworkCtrl::OnConnectFailed(const std::string& reason) {
   base::LogMessage("SocketError:{}{}", mNetClientName, reason);
 }
 
-void CClientNetworkCtrl::OnBytes(base::ByteView bytes) {
+bool CClientNetworkCtrl::OnBytes(base::ByteView bytes) {
   const std::lock_guard lock(receive_lock_);
   base::ByteWriter(m_ComunicationMem).Append(bytes);
   if (StartsWithPingReply(m_ComunicationMem)) host_.RecPing();
+  receive_paused_ = m_ComunicationMem.size() >= kLargestBacklog;
+  return !receive_paused_;
 }
 
 }  // namespace client::VYN_NET_LIB

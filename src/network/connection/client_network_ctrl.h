@@ -40,14 +40,14 @@ class CClientNetworkCtrl final : public NetworkCtrl {
   /// While a send is in flight, the queue waits for the next frame.
   bool SendByteThisFrame() override;
 
-  /// Dispatches what has arrived.
-  void ReadData();
+  /// Dispatches what has arrived, for a bounded time. Returns whether all of it was dispatched.
+  bool ReadData();
 
  private:
   EClientNetWorkState Poll() override;
   void OnConnected() override;
   void OnConnectFailed(const std::string& reason) override;
-  void OnBytes(base::ByteView bytes) override;
+  bool OnBytes(base::ByteView bytes) override;
 
   void CountConnectTime();
 

@@ -45,11 +45,16 @@ void CKcpNetworkCtrl::OnConnected() {
 
 void CKcpNetworkCtrl::OnConnectFailed(const std::string& reason) { base::LogMessage("{}", reason); }
 
-void CKcpNetworkCtrl::OnBytes(base::ByteView bytes) {
+// Not reading would not slow a UDP peer down, so datagrams past the bound are dropped, as a full
+// socket buffer would drop them; KCP sends again what it misses.
+bool CKcpNetworkCtrl::OnBytes(base::ByteView bytes) {
   const std::scoped_lock lock(state_lock_, receive_lock_);
-  base::ByteWriter(m_ComunicationMem).Append(bytes);
+  if (m_ComunicationMem.size() + bytes.size() <= kLargestBacklog) {
+    base::ByteWriter(m_ComunicationMem).Append(bytes);
+  }
   mLastReceiveTime = host_.IClock();
   mTimeOutCount = 0;
+  return true;
 }
 
 EClientNetWorkState CKcpNetworkCtrl::Poll() {
@@ -60,6 +65,8 @@ EClientNetWorkState CKcpNetworkCtrl::Poll() {
       break;
     case Liveness::kAlive:
       DispatchReceived();
+      // A failure waits for the messages that arrived before it.
+      if (m_Reader && m_Reader->IsBehind()) return E_CNWS_NORMAL;
       break;
     case Liveness::kSilent:
       m_ClientSocket->SendAndForget(MakeCheckTimeOutPack());
@@ -149,17 +156,25 @@ void CKcpNetworkCtrl::InitKcp(std::uint32_t conv) {
       conv, [this](base::ByteView segments) { mUdpByteToSend.Append(segments); }, kKcpSettings);
 }
 
+// While the reader is behind, complete messages stay in KCP's receive window, which then closes:
+// a peer that keeps to the protocol waits, and the segments of one that does not are dropped. So
+// what waits is bounded by the window, and by one message in the reader.
 void CKcpNetworkCtrl::DispatchReceived() {
   if (const base::ByteView bytes = TakeReceived(); mKcp && !bytes.empty()) {
     mKcp->Input(bytes, host_.IClock());
     mNeedUpdateFlag = true;
   }
+  if (!m_Reader) return;
+  const INetMessageReader::Deadline deadline = DispatchDeadline();
+  if (m_Reader->IsBehind()) Dispatch({}, deadline);
   // A handler that disconnects takes mKcp away.
-  while (mKcp && mKcp->Receive(kcp_message_)) {
+  while (!m_Reader->IsBehind() && mKcp && mKcp->Receive(kcp_message_)) {
     if (StartsWithPingReply(kcp_message_)) host_.RecPing();
-    if (m_Reader) m_Reader->DidReadData(kcp_message_);
+    Dispatch(kcp_message_, deadline);
   }
-  if (!mConnectMsgMem.empty() && m_Reader) m_Reader->DidReadData(std::exchange(mConnectMsgMem, {}));
+  if (!m_Reader->IsBehind() && !mConnectMsgMem.empty()) {
+    Dispatch(std::exchange(mConnectMsgMem, {}), deadline);
+  }
 }
 
 }  // namespace client::VYN_NET_LIB

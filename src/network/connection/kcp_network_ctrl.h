@@ -72,7 +72,7 @@ class CKcpNetworkCtrl final : public NetworkCtrl {
   EClientNetWorkState Poll() override;
   void OnConnected() override;
   void OnConnectFailed(const std::string& reason) override;
-  void OnBytes(base::ByteView bytes) override;
+  bool OnBytes(base::ByteView bytes) override;
 
   Liveness CheckLiveness();
   bool ConnectTimeout(std::uint32_t now) const;

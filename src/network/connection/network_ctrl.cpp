@@ -47,6 +47,7 @@ void NetworkCtrl::ReleaseSocket() {
   m_eNetWorkState = E_CNWS_NOT_UNABLE;
   isSending = false;
   m_ComunicationMem.clear();
+  receive_paused_ = false;
   if (m_Reader) m_Reader->Reset();
   if (m_Writer) m_Writer->Reset();
 }
@@ -70,9 +71,24 @@ bool NetworkCtrl::TrySend(base::ByteView bytes) {
 
 base::ByteView NetworkCtrl::TakeReceived() {
   taken_.clear();
-  const std::lock_guard lock(receive_lock_);
-  taken_.swap(m_ComunicationMem);
+  bool resume = false;
+  {
+    const std::lock_guard lock(receive_lock_);
+    taken_.swap(m_ComunicationMem);
+    resume = std::exchange(receive_paused_, false);
+  }
+  if (resume && m_ClientSocket) m_ClientSocket->ResumeReceive();
   return taken_;
+}
+
+void NetworkCtrl::Dispatch(base::ByteView bytes, INetMessageReader::Deadline deadline) {
+  if (!m_Reader) return;
+  m_Reader->DidReadData(bytes, deadline);
+  // Once only; and a handler may have released the socket, or made a new one.
+  const std::optional<std::int32_t> size = m_Reader->RejectedSize();
+  if (size && m_ClientSocket && !IsFailure(state())) {
+    Break(fmt::format("Discon when cutting a frame,size:{}", *size));
+  }
 }
 
 void NetworkCtrl::Update() {
@@ -107,14 +123,10 @@ void NetworkCtrl::OnConnectCompleted(std::error_code error) {
   SetState(E_CNWS_ON_CONNECTED_FAILED);
 }
 
-void NetworkCtrl::OnReceiveCompleted(std::error_code error, base::ByteView bytes) {
-  if (error) {
-    Break("Discon when process Receive,SocketError:" + error.message());
-  } else if (bytes.empty()) {
-    Break("Discon when process Receive,e.BytesTransferred:0");
-  } else {
-    OnBytes(bytes);
-  }
+bool NetworkCtrl::OnReceiveCompleted(std::error_code error, base::ByteView bytes) {
+  if (error) return Break("Discon when process Receive,SocketError:" + error.message());
+  if (bytes.empty()) return Break("Discon when process Receive,e.BytesTransferred:0");
+  return OnBytes(bytes);
 }
 
 void NetworkCtrl::OnSendCompleted(std::error_code error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -15,10 +16,20 @@ namespace client::VYN_NET_LIB {
 /// What the TCP and the KCP connection have in common: a socket whose thread collects bytes, a
 /// reader that gets them once per frame, and a state that turns failures into one report each.
 ///
+/// Neither a fast peer nor a slow handler can make the client hoard or stall. The bytes that wait
+/// for the main thread are bounded, by pausing the socket or by dropping datagrams, and a frame
+/// dispatches for a bounded time; what is left waits, in order, for the next one.
+///
 /// All public functions belong to the main thread. No lock is held while messages are dispatched or
 /// a failure is reported, so the code that runs there may call any of them.
 class NetworkCtrl : private Socket::Listener {
  public:
+  /// Bytes received that may wait for the main thread, give or take one receive.
+  static constexpr std::size_t kLargestBacklog = 256 << 10;
+
+  /// How long one frame's update may spend on dispatching, past which it stops after a message.
+  static constexpr std::chrono::milliseconds kDispatchBudget{8};
+
   /// A derived class releases the socket in its destructor, since completions call into it.
   virtual ~NetworkCtrl() = default;
 
@@ -65,18 +76,27 @@ class NetworkCtrl : private Socket::Listener {
   /// Returns the failure to report, or any other state when there is none.
   virtual EClientNetWorkState Poll() = 0;
 
-  // On the socket's thread.
+  // On the socket's thread. OnBytes returns whether the socket is to go on receiving.
   virtual void OnConnected() = 0;
   virtual void OnConnectFailed(const std::string& reason) = 0;
-  virtual void OnBytes(base::ByteView bytes) = 0;
+  virtual bool OnBytes(base::ByteView bytes) = 0;
 
   void SetState(EClientNetWorkState state);
 
   /// Logs the line and marks the connection as broken. Returns false.
   bool Break(const std::string& line);
 
-  /// Empties the receive buffer. The bytes stay valid until the next call.
+  /// Empties the receive buffer, and lets a paused socket receive again. The bytes stay valid until
+  /// the next call.
   base::ByteView TakeReceived();
+
+  /// Hands bytes to the reader, which dispatches until the deadline. A size that breaks the framing
+  /// breaks the connection, which the next update reports.
+  void Dispatch(base::ByteView bytes, INetMessageReader::Deadline deadline);
+
+  static INetMessageReader::Deadline DispatchDeadline() {
+    return INetMessageReader::Clock::now() + kDispatchBudget;
+  }
 
   /// Starts a send, unless one is in flight or there is no socket.
   bool TrySend(base::ByteView bytes);
@@ -94,10 +114,11 @@ class NetworkCtrl : private Socket::Listener {
 
   std::mutex receive_lock_;
   MemoryStreamEx m_ComunicationMem;
+  bool receive_paused_ = false;  // The socket waits for TakeReceived. Under the receive lock.
 
  private:
   void OnConnectCompleted(std::error_code error) override;
-  void OnReceiveCompleted(std::error_code error, base::ByteView bytes) override;
+  bool OnReceiveCompleted(std::error_code error, base::ByteView bytes) override;
   void OnSendCompleted(std::error_code error) override;
 
   void CallBackNetState(EClientNetWorkState state);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 
 #include "base/bytes.h"
 
@@ -24,10 +26,22 @@ struct CNetRecvMsg {
 /// Cuts the bytes of a connection into messages, and dispatches them.
 class INetMessageReader {
  public:
+  using Clock = std::chrono::steady_clock;
+  using Deadline = Clock::time_point;
+  static constexpr Deadline kNoDeadline = Deadline::max();
+
   virtual ~INetMessageReader() = default;
 
-  /// Takes the next bytes, wherever they begin and end.
-  virtual void DidReadData(base::ByteView bytes) = 0;
+  /// Takes the next bytes, wherever they begin and end, and dispatches the complete messages in
+  /// order. Once `deadline` has passed it stops after the message in hand, at least one, and the
+  /// rest waits for the next call, which may bring no bytes.
+  virtual void DidReadData(base::ByteView bytes, Deadline deadline = kNoDeadline) = 0;
+
+  /// Whether the last call ran out of time with bytes left over, which may hold complete messages.
+  virtual bool IsBehind() const = 0;
+
+  /// The size field that broke the framing, if one has. Until Reset nothing more is dispatched.
+  virtual std::optional<std::int32_t> RejectedSize() const = 0;
 
   /// Forgets all that was read, for a new connection.
   virtual void Reset() = 0;

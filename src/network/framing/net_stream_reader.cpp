@@ -20,21 +20,36 @@ constexpr std::int32_t kLeastSize = sizeof(ServerHeader) - sizeof(ServerHeader::
 
 }  // namespace
 
-void CNetStreamReader::DidReadData(base::ByteView bytes) {
+void CNetStreamReader::DidReadData(base::ByteView bytes, Deadline deadline) {
   if (m_nProgress == Progress::kRejected) return;
   base::ByteWriter(m_NetBuffer.GetActivedStream()).Append(bytes);
   if (cutting_) return;  // The loop that is running will get to them, in their turn.
 
   cutting_ = true;
+  behind_ = false;
   const base::ScopeExit finish([this] {
     cutting_ = false;
     m_NetBuffer.MoveStream(std::exchange(cursor_, 0));
   });
-  while ((m_nProgress == Progress::kAwaitingBody || CutHeader()) && CutBody()) Dispatch();
+  // The clock is read only for a call that has a deadline.
+  const auto in_time = [deadline] { return deadline == kNoDeadline || Clock::now() < deadline; };
+  while ((m_nProgress == Progress::kAwaitingBody || CutHeader()) && CutBody()) {
+    Dispatch();
+    if (!in_time()) {
+      behind_ = !Unread().empty();
+      return;
+    }
+  }
+}
+
+std::optional<std::int32_t> CNetStreamReader::RejectedSize() const {
+  if (m_nProgress != Progress::kRejected) return std::nullopt;
+  return m_nStreamSize;
 }
 
 // The body is left alone: a handler that disconnects may still be reading it.
 void CNetStreamReader::Reset() {
+  behind_ = false;
   m_nProgress = Progress::kAwaitingHeader;
   m_nStreamSize = m_nMsgID = m_nDataType = 0;
   m_NetBuffer.Reset();

@@ -14,8 +14,9 @@ namespace client::VYN_NET_LIB {
 /// Cuts server frames, [size][message id][data type][body], and hands each message first to the
 /// subscribers and then to the handler. A body is valid for the call; whoever keeps it copies it.
 ///
-/// After a size out of range nothing that follows can be trusted, so all is discarded until Reset.
-/// Subscribers and the handler may call Reset and DidReadData.
+/// After a size out of range nothing that follows can be trusted, so all is discarded until Reset,
+/// and RejectedSize tells the connection, which gives up. Subscribers and the handler may call
+/// Reset and DidReadData; bytes that they feed join the end and are cut within the running call.
 class CNetStreamReader final : public INetMessageReader {
  public:
   using Handler = std::function<void(int msgID, base::ByteView body)>;
@@ -31,7 +32,9 @@ class CNetStreamReader final : public INetMessageReader {
   ClientHandleMessage HandleMessge;  ///< For those who follow a TCP connection.
   KcpHandleMessage KHandleMessage;   ///< For those who follow a KCP connection.
 
-  void DidReadData(base::ByteView bytes) override;
+  void DidReadData(base::ByteView bytes, Deadline deadline = kNoDeadline) override;
+  bool IsBehind() const override { return behind_; }
+  std::optional<std::int32_t> RejectedSize() const override;
   void Reset() override;
 
  private:
@@ -56,6 +59,7 @@ class CNetStreamReader final : public INetMessageReader {
   std::size_t cursor_ = 0;  // Bytes of the active stream that were cut in this call.
   MemoryStreamEx m_MsgDataBody;
   bool cutting_ = false;
+  bool behind_ = false;
 };
 
 }  // namespace client::VYN_NET_LIB

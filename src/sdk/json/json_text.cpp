@@ -102,11 +102,11 @@ std::string IndentedJson(const Json& value) {
   return value.dump(kIndent, ' ', false, Json::error_handler_t::replace);
 }
 
-void MaskTokens(Json& value) {
+void MaskSecrets(Json& value) {
   if (!value.is_structured()) return;
   for (const auto& [key, member] : value.items()) {
-    if (base::ToLower(key).find("token") == std::string::npos || member.is_null()) {
-      MaskTokens(member);
+    if (!value.is_object() || !base::NamesSecret(key) || member.is_null()) {
+      MaskSecrets(member);
       continue;
     }
     if (member.is_string()) base::HideFromLog(member.get<std::string>());
@@ -114,10 +114,10 @@ void MaskTokens(Json& value) {
   }
 }
 
-std::string WithoutTokens(std::string_view answer) {
+std::string WithoutSecrets(std::string_view answer) {
   try {
     Json value = ParseJson(answer);
-    MaskTokens(value);
+    MaskSecrets(value);
     if (value.is_object()) return CompactJson(value);
   } catch (const base::Error&) {
     // Where its token lies is anybody's guess.

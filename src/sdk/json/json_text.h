@@ -23,10 +23,11 @@ Json ParseJsonLeniently(std::string_view text);
 std::string CompactJson(const Json& value);
 std::string IndentedJson(const Json& value);
 
-/// Masks the value of every member with "token" in its name, here and in all later log lines.
-void MaskTokens(Json& value);
+/// Masks the value of every member whose name says it is a secret (base::NamesSecret), here, and a
+/// text that is long enough in all later log lines.
+void MaskSecrets(Json& value);
 
 /// A login answer as it may be logged. Of one that is no JSON object nothing can be shown.
-std::string WithoutTokens(std::string_view answer);
+std::string WithoutSecrets(std::string_view answer);
 
 }  // namespace client

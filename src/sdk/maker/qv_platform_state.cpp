@@ -1,9 +1,9 @@
 #include "sdk/maker/qv_platform_state.h"
 
-#include "base/log.h"
 #include "resources/log/qv_debug.h"
 #include "script-host/vm/lua_ref.h"
 #include "sdk/publisher/jx_sdk_adaptor.h"
+#include "sdk/sdk_log.h"
 
 namespace client {
 namespace {
@@ -15,7 +15,7 @@ void Guard(std::string_view caption, base::FunctionRef<void()> call) {
   try {
     call();
   } catch (const base::Error& error) {
-    base::LogError("{} is {}", caption, error.what());
+    SdkLogError("{} is {}", caption, error.what());
   }
 }
 
@@ -128,13 +128,13 @@ void QVPlatformState::ZMSDKShowJXWebDialog(Text json) {
 void QVPlatformState::SDKGameLevel(Text level) { Call("ZMSDKGameLevel", level); }
 
 void QVPlatformState::onBindAccount(Text /*objName*/, Text ext) {
-  base::LogMessage("onBindAccount");
+  SdkLogMessage("onBindAccount");
   Call("onBindAccount", ext);
   Trace("login", "ext is " + ext);
 }
 
 void QVPlatformState::onOpenUrl(Text url, Text ext) {
-  base::LogMessage("onOpenUrl: {}", url);
+  SdkLogMessage("onOpenUrl: {}", url);
   Trace("onOpenUrl", "url is: " + url + " ext: " + ext);
   Call("onOpenUrl", url, ext);
 }
@@ -234,7 +234,7 @@ void QVPlatformState::EventNodeCollection(Text eventId, Text eventPid, Text even
                           userId, roleId, roleLv, extJson);
   } catch (const base::Error& error) {
     log("eventNodeCollection", error.what());
-    if (!mAndroidEventObj) base::LogMessage("======eventNodeCollection is null ============");
+    if (!mAndroidEventObj) SdkLogMessage("======eventNodeCollection is null ============");
   }
 }
 

@@ -1,9 +1,9 @@
 #include "sdk/publisher/jx_android_impl.h"
 
 #include "base/immortal.h"
-#include "base/log.h"
 #include "sdk/json/backend/record.h"
 #include "sdk/publisher/jx_sdk_listener.h"
+#include "sdk/sdk_log.h"
 
 namespace client::jxsdk {
 namespace {
@@ -39,36 +39,36 @@ JXSDKType JXAndroidImpl::GetSDKType() {
 }
 
 void JXAndroidImpl::SetListener(Handle<JXSDKListener> listener) {
-  if (!listener) return base::LogError("set JXSDKListener error, listener is null");
-  base::LogMessage("gameObject is {}", listener->get_name());
-  if (!orvanActivity) return base::LogError("setListener error, current activity is null");
+  if (!listener) return SdkLogError("set JXSDKListener error, listener is null");
+  SdkLogMessage("gameObject is {}", listener->get_name());
+  if (!orvanActivity) return SdkLogError("setListener error, current activity is null");
   orvanActivity.Call("setGameObjectName", listener->get_name());
 }
 
 void JXAndroidImpl::Init(const JXInitInfo& info) { Send("init", info); }
 
 void JXAndroidImpl::Share(const std::optional<JXShareInfo>& info) {
-  if (!info) return base::LogError("调用分享失败，分享信息为空");
+  if (!info) return SdkLogError("调用分享失败，分享信息为空");
   Send("share", info);
 }
 
 void JXAndroidImpl::CreateRole(const std::optional<JXRoleInfo>& info) {
-  if (!info) return base::LogError("调用创建角色失败，角色信息为空");
+  if (!info) return SdkLogError("调用创建角色失败，角色信息为空");
   Send("createRole", info);
 }
 
 void JXAndroidImpl::UpgradeRole(const std::optional<JXRoleInfo>& info) {
-  if (!info) return base::LogError("调用升级角色失败，角色信息为空");
+  if (!info) return SdkLogError("调用升级角色失败，角色信息为空");
   Send("upgradeRole", info);
 }
 
 void JXAndroidImpl::SubmitRole(const std::optional<JXRoleInfo>& info) {
-  if (!info) return base::LogError("调用角色进服失败，角色信息为空");
+  if (!info) return SdkLogError("调用角色进服失败，角色信息为空");
   Send("submitRole", info);
 }
 
 void JXAndroidImpl::OpenWebUrl(const JXWebUrlInfo& info) {
-  if (info.url.value_or("").empty()) return base::LogError("调用打开链接失败，链接为空");
+  if (info.url.value_or("").empty()) return SdkLogError("调用打开链接失败，链接为空");
   Send("openWebUrl", info);
 }
 

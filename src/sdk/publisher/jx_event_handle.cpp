@@ -1,21 +1,21 @@
 #include "sdk/publisher/jx_event_handle.h"
 
-#include "base/log.h"
 #include "platform/engine/scene/application.h"
 #include "sdk/json/backend/record.h"
 #include "sdk/publisher/jx_sdk.h"
+#include "sdk/sdk_log.h"
 
 namespace client::jxsdk {
 namespace {
 
 using namespace OrvanEngine;
 
-void Note(std::string_view event) { base::LogMessage("Orvan 收到原生回调：{}", event); }
+void Note(std::string_view event) { SdkLogMessage("Orvan 收到原生回调：{}", event); }
 
 template <class Record>
 void Note(std::string_view event, const std::optional<Record>& bean) {
   Json json = ToJson(bean);
-  MaskTokens(json);
+  MaskSecrets(json);
   Note(fmt::format("{}，{}", event, IndentedJson(json)));
 }
 
@@ -31,7 +31,7 @@ void JXEventHandle::Start() { JXSDK::SetListener(this); }
 
 void JXEventHandle::OnInitSuccess() {
   Note("初始化成功");
-  base::LogMessage("初始化广告SDK");
+  SdkLogMessage("初始化广告SDK");
   if (const Handle<GameObject> ads = GameObject::Find("ADPlatform")) ads->SendMessage("InitSDK");
 }
 

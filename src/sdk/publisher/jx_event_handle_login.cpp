@@ -1,11 +1,11 @@
 // From the SDK's login answer to the result that the scripts get.
 
-#include "base/log.h"
 #include "base/settings.h"
 #include "platform/engine/web/web_request.h"
 #include "sdk/json/backend/record.h"
 #include "sdk/publisher/jx_event_handle.h"
 #include "sdk/publisher/jx_sdk.h"
+#include "sdk/sdk_log.h"
 
 namespace client::jxsdk {
 namespace {
@@ -63,10 +63,10 @@ Text TextAt(const Json& answer, const char* pointer) {
 /// The user's id, when the token has passed the check.
 Text ReadUserId(const WebRequest& request) {
   if (const Text error = request.get_error()) {
-    base::LogError("GetUserId error:{}", *error);
+    SdkLogError("GetUserId error:{}", *error);
     return std::nullopt;
   }
-  base::LogMessage("---responseJson:{}", WithoutTokens(request.get_text()));
+  SdkLogMessage("---responseJson:{}", WithoutSecrets(request.get_text()));
   try {
     const Json answer = ParseJson(request.get_text());
     return TextAt(answer, "/state") == "1" ? TextAt(answer, "/data/uid") : std::nullopt;
@@ -98,7 +98,7 @@ Routine JXEventHandle::GetUserId(std::string jz_token_url, std::string token) {
 
   const std::string body =
       CompactJson(ToJson(jz_token_urlRequestJson{token, config->partnerId, config->gameId}));
-  base::LogMessage("GetUserId Send:{}", WithoutTokens(body));
+  SdkLogMessage("GetUserId Send:{}", WithoutSecrets(body));
   const Ref<WebRequest> request =
       WebRequest::Post(jz_token_url, body, "application/json;charset=utf-8");
   co_await request;

@@ -1,12 +1,12 @@
 #include "sdk/publisher/jx_sdk_adaptor.h"
 
 #include "base/date_time.h"
-#include "base/log.h"
 #include "base/secrets.h"
 #include "base/settings.h"
 #include "sdk/json/backend/record.h"
 #include "sdk/publisher/jx_android_impl.h"
 #include "sdk/publisher/jx_event_handle.h"
+#include "sdk/sdk_log.h"
 
 namespace client {
 namespace {
@@ -49,7 +49,7 @@ struct EnterGameStruct {
 JXAndroidImpl& Sdk() { return JXAndroidImpl::GetInstance(); }
 
 /// This layer writes its ordinary traces as errors.
-void Trace(std::string_view operation) { base::LogError("JXSDKAdaptor.{}", operation); }
+void Trace(std::string_view operation) { SdkLogError("JXSDKAdaptor.{}", operation); }
 
 std::int64_t ParseTime(const Text& text, std::string_view key) {
   const std::optional<std::int64_t> time = base::ParseInt64(text.value_or(""));

@@ -6,13 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include "base/crypto/digest.h"
-#include "base/log.h"
 #include "base/settings.h"
 #include "base/text.h"
 #include "platform/engine/web/web_request.h"
 #include "script-host/driver/global_update.h"
 #include "script-host/vm/lua_ref.h"
 #include "sdk/json/json_text.h"
+#include "sdk/sdk_log.h"
 
 namespace client {
 namespace {
@@ -29,7 +29,7 @@ Reaction Deliver(const char* table, const char* function) {
 }
 
 Reaction LogAfter(const char* caption) {
-  return [=](const std::string& text) { base::LogMessage("{}{}", caption, text); };
+  return [=](const std::string& text) { SdkLogMessage("{}{}", caption, text); };
 }
 
 Answered Either(Reaction on_body, Reaction on_error = nullptr) {
@@ -85,7 +85,7 @@ void LuaShareRecordInfo::RecordUserLoginTimeForInvite(Text account, Text appId, 
   form.emplace_back("gatewayId", gatewayId);
   PostForm(UrlOf("invite", get_isTest() ? "/invite/login" : "/invite/loginReward"), form,
            account + gameId, Either([](Text body) {
-             base::LogMessage("记录用户登录时间成功: {}", body);
+             SdkLogMessage("记录用户登录时间成功: {}", body);
              Deliver("PlatformHandler", "HandleRecordUserLoginTimeBlock")(body);
            }));
 }
@@ -96,7 +96,7 @@ void LuaShareRecordInfo::CheckAddressBindedPhoneList(Text appId, Text gameId, Te
   try {
     body["data"] = ParseJsonLeniently(data);
   } catch (const base::Error& error) {
-    return base::LogError("CheckAddressBindedPhoneList: {}", error.what());
+    return SdkLogError("CheckAddressBindedPhoneList: {}", error.what());
   }
   body["sign"] = base::Md5Hex(account + gameId);
   GlobalUpdate::get_Instance()->StartCoroutine(
@@ -135,10 +135,9 @@ void LuaShareRecordInfo::BeforeShareRecordInfoAction(Text uniqulyId, Text activi
                                                      Text gatewayId, Text passportName) {
   static constexpr std::string_view kLabel = "[LuaShareRecordInfo] RecordInfoRequst";
   const std::string signed_text = uniqulyId + passportName + gameId + gatewayId;
-  base::LogMessage(
-      "{} uniqulyId : {}, activityId : {}, gameId : {}, gatewayId : {}, passportName{}", kLabel,
-      uniqulyId, activityId, gameId, gatewayId, passportName);
-  base::LogMessage("{} sign : {}", kLabel, base::Md5Hex(signed_text));
+  SdkLogMessage("{} uniqulyId : {}, activityId : {}, gameId : {}, gatewayId : {}, passportName{}",
+                kLabel, uniqulyId, activityId, gameId, gatewayId, passportName);
+  SdkLogMessage("{} sign : {}", kLabel, base::Md5Hex(signed_text));
   PostForm(UrlOf("share", "/recordUserShareInfo"),
            {{"uniqulyId", uniqulyId},
             {"activityId", activityId},
@@ -146,8 +145,8 @@ void LuaShareRecordInfo::BeforeShareRecordInfoAction(Text uniqulyId, Text activi
             {"gatewayId", gatewayId},
             {"passportName", passportName}},
            signed_text, [](const WebRequest& request) {
-             base::LogMessage("{} data.error : {}, data.text : {}", kLabel,
-                              request.get_error().value_or(""), request.get_text());
+             SdkLogMessage("{} data.error : {}, data.text : {}", kLabel,
+                           request.get_error().value_or(""), request.get_text());
              Either(Deliver("PlatformHandler", "HandleRecordInfoBlock"))(request);
            });
 }

@@ -68,6 +68,34 @@ TEST(HttpClient, FollowsRedirectsButOnlyToTheWeb) {
   EXPECT_THAT(Fetch({.url = server.Url("/file")}), HasSubstr("Invalid URL"));
 }
 
+TEST(HttpClient, SendsABodyAgainOnlyToTheSameOrigin) {
+  HttpServer server, other, secure(HttpServer::Scheme::kHttps);
+  const test::ScopedSettings trust(secure.TrustingSettings());
+  const auto echo = [](const HttpServer::Request& request) {
+    return HttpServer::Reply{.body = request.method + request.body};
+  };
+  server.Handle("/echo", echo);
+  other.Handle("/echo", echo);
+  secure.Handle("/echo", echo);
+  server.Serve("/away", RedirectTo(other.Url("/echo"), 307));
+  server.Serve("/moved", RedirectTo(other.Url("/echo"), 302));
+  server.Serve("/near", RedirectTo(server.Url("/echo"), 308));
+  secure.Serve("/down", RedirectTo(server.Url("/echo"), 308));
+
+  const std::string refused =
+      "failed: The server redirects the request with its body to another origin";
+  for (const std::string method : {"POST", "PUT"}) {
+    EXPECT_EQ(Fetch({.url = server.Url("/away"), .method = method, .body = "token"}), refused);
+    EXPECT_EQ(Fetch({.url = secure.Url("/down"), .method = method, .body = "token"}), refused);
+    EXPECT_EQ(Fetch({.url = server.Url("/near"), .method = method, .body = "t"}), method + "t");
+  }
+  EXPECT_TRUE(secure.TakeRequests().size() == 2 && other.TakeRequests().empty());
+
+  EXPECT_EQ(Fetch({.url = server.Url("/away")}), "GET");
+  EXPECT_EQ(Fetch({.url = server.Url("/moved"), .method = "POST", .body = "token"}), "GET");
+  EXPECT_EQ(other.TakeRequests().size(), 2u);
+}
+
 TEST(HttpClient, ValidatesCertificates) {
   HttpServer server(HttpServer::Scheme::kHttps);
   server.Serve("/", {.body = "secret"});

@@ -1,6 +1,8 @@
 #include "network/connection/client_network_ctrl.h"
 
+#include <chrono>
 #include <future>
+#include <thread>
 
 #include "connection_fixture.h"
 #include "support/network/frames.h"
@@ -13,6 +15,7 @@ using base::AsBytes;
 using test::ClientFrame;
 using test::ServerFrame;
 using test::WaitUntil;
+using test::Words;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
@@ -110,6 +113,60 @@ TEST_F(TcpConnectionTest, DeliversTheServersLastWordsAndThenReportsItsCloseOnce)
   tcp.Update();
   EXPECT_THAT(heard, IsEmpty());
   EXPECT_EQ(tcp.state(), E_CNWS_NOT_UNABLE);
+}
+
+TEST_F(TcpConnectionTest, AFloodIsTakenAtTheFramesPaceInBoundedMemoryAndInFull) {
+  constexpr std::uint32_t kMessages = 50'000;
+  constexpr std::uint32_t kPerWrite = 500;
+  const std::string filler(1'000, 'x');
+  std::uint32_t next = 0;
+  tcp.set_MsgReader(std::make_unique<CNetStreamReader>([&](int id, base::ByteView body) {
+    ASSERT_EQ(id, 1);
+    ASSERT_EQ(base::ByteReader(body).Read<std::uint32_t>(), next);
+    ++next;
+    Spin(std::chrono::microseconds(20));
+  }));
+  Connect();
+  std::string frames;
+  frames.reserve(kPerWrite * ServerFrame(1, Words({0}) + filler).size());
+  const std::size_t baseline = ResidentSize();
+
+  std::jthread flood([&] {
+    for (std::uint32_t sent = 0; sent < kMessages;) {
+      frames.clear();
+      for (const std::uint32_t end = sent + kPerWrite; sent < end; ++sent) {
+        frames += ServerFrame(1, Words({sent}) + filler);
+      }
+      server.Write(frames);
+    }
+    server.Hangup();
+  });
+
+  FramePace pace;
+  std::size_t peak = baseline;
+  EXPECT_TRUE(WaitUntil([&] {
+    pace.Time([&] { tcp.Update(); });
+    peak = std::max(peak, ResidentSize());
+    return !heard.empty() || HasFailure();
+  }));
+  EXPECT_EQ(next, kMessages);
+  EXPECT_THAT(heard, ElementsAre(Report("Player", 4, server.port())));
+  if (!kSanitized) {
+    EXPECT_LT(peak - baseline, NetworkCtrl::kLargestBacklog + kHeapSlack);
+  }
+  EXPECT_LT(pace.slowest, kSlowestFrame);
+}
+
+TEST_F(TcpConnectionTest, ASizeOutOfRangeBreaksTheConnectionAfterTheMessagesBeforeIt) {
+  for (const std::uint32_t size : {0u, 7u, 0xFFFF'FFFFu, 0x8000'0000u, 1'048'577u}) {
+    Connect();
+    server.Write(ServerFrame(1, "before") + Words({size, 2, 0}) + ServerFrame(3, "after"));
+    EXPECT_THAT(Hear(tcp, 2), ElementsAre("1:before", Report("Player", 4, server.port())));
+    EXPECT_THAT(log.TakeMessages(),
+                ElementsAre(fmt::format("PlayerDiscon when cutting a frame,size:{}",
+                                        static_cast<std::int32_t>(size))));
+    EXPECT_EQ(tcp.state(), E_CNWS_NOT_UNABLE);
+  }
 }
 
 TEST_F(TcpConnectionTest, BadAddressesFailAtOnceAndARefusalIsReported) {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "network/connection/network_ctrl.h"
 #include "network/framing/net_stream_reader.h"
@@ -14,6 +17,45 @@
 #include "support/wait.h"
 
 namespace client::VYN_NET_LIB {
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr bool kSanitized = true;  // Their allocators hold on to freed memory.
+#else
+inline constexpr bool kSanitized = false;
+#endif
+
+/// What the heap may hold beyond a connection's backlog: the reader's copies, and the allocator's
+/// own rounding and spare blocks.
+inline constexpr std::size_t kHeapSlack = 8 << 20;
+
+/// Far longer than a frame that keeps to the dispatch budget, far shorter than one that does not.
+inline constexpr std::chrono::milliseconds kSlowestFrame{100};
+
+/// Bytes of this process in memory now.
+inline std::size_t ResidentSize() {
+  std::size_t total = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> total >> resident;
+  return resident * sysconf(_SC_PAGESIZE);
+}
+
+/// Keeps the thread busy, as a heavy script handler would.
+inline void Spin(std::chrono::microseconds time) {
+  const auto until = std::chrono::steady_clock::now() + time;
+  while (std::chrono::steady_clock::now() < until) {
+  }
+}
+
+/// The longest of the frames that it timed.
+struct FramePace {
+  template <class Frame>
+  void Time(Frame&& frame) {
+    const auto start = std::chrono::steady_clock::now();
+    frame();
+    slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
+  }
+
+  std::chrono::steady_clock::duration slowest{};
+};
 
 /// Stands where the scripts and the clocks do, and notes in order what a connection tells them.
 class ConnectionTest : public testing::Test, public ConnectionHost {

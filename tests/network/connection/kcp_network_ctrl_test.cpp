@@ -223,6 +223,53 @@ TEST_F(KcpConnectionTest, AMessageThatKcpRefusesBreaksTheConnection) {
   EXPECT_THAT(heard, ElementsAre(Report("UDPBattle", 4, server.port())));
 }
 
+TEST_F(KcpConnectionTest, DatagramsPastTheBoundAreDroppedUntilTheFrameTakesThem) {
+  Establish();
+  const std::string junk(60'000, 'j');
+  const std::size_t baseline = ResidentSize();
+  for (int i = 0; i < 400; ++i) Deliver(junk);
+  if (!kSanitized) {
+    EXPECT_LT(ResidentSize() - baseline, NetworkCtrl::kLargestBacklog + kHeapSlack);
+  }
+
+  Frame();
+  PeerSends({ServerFrame(1, "heard")});
+  EXPECT_THAT(Hear(udp, 1), ElementsAre("1:heard"));
+}
+
+TEST_F(KcpConnectionTest, ABurstIsDispatchedAtTheFramesPaceAndInOrder) {
+  constexpr std::uint32_t kMessages = 60, kFramesEach = 250;
+  std::uint32_t next = 0;
+  udp.set_MsgReader(std::make_unique<CNetStreamReader>([&](int id, base::ByteView body) {
+    if (id == B2C_SESSION_CREATED) return;
+    ASSERT_EQ(base::ByteReader(body).Read<std::uint32_t>(), next);
+    ++next;
+    Spin(std::chrono::microseconds(50));
+  }));
+  Establish();
+  for (std::uint32_t message = 0, sequence = 0; message < kMessages; ++message) {
+    std::string frames;
+    while (sequence < (message + 1) * kFramesEach) frames += ServerFrame(1, Words({sequence++}));
+    ASSERT_TRUE(peer->Send(AsBytes(frames)));
+  }
+
+  FramePace pace;
+  for (int frame = 0; next < kMessages * kFramesEach && frame < 10'000 && !HasFailure(); ++frame) {
+    pace.Time([&] { Frame(); });
+    while (const auto datagram = server.TryReceive()) peer->Input(AsBytes(*datagram), clock);
+    peer->Update(clock);
+  }
+  EXPECT_EQ(next, kMessages * kFramesEach);
+  EXPECT_LT(pace.slowest, kSlowestFrame);
+}
+
+TEST_F(KcpConnectionTest, ASizeOutOfRangeBreaksTheConnectionAfterTheMessagesBeforeIt) {
+  Establish();
+  PeerSends({ServerFrame(1, "before") + Words({0, 2, 0}), ServerFrame(3, "after")});
+  EXPECT_THAT(Hear(udp, 2), ElementsAre("1:before", Report("UDPBattle", 4, server.port())));
+  EXPECT_THAT(log.TakeMessages(), Contains("Discon when cutting a frame,size:0"));
+}
+
 TEST_F(KcpConnectionTest, OutputLeavesInDatagramsOfWholeSegmentsThatFitTheMtu) {
   Establish();
   std::string duplicates;  // Each is owed an acknowledgement of 24 bytes.

@@ -87,6 +87,15 @@ TEST_F(LuaNetworkTest, ScriptsGetBodiesForOneCallAndThenTheReport) {
   EXPECT_NE(vm.ErrorOf("Buffer.Copy(last_address, 4)"), "");
 }
 
+TEST_F(LuaNetworkTest, AFrameOfABadSizeIsReportedAsABrokenConnection) {
+  Connect("Player");
+  server.Write(ServerFrame(1, "kept") + Words({0xFFFF'FFFF, 2, 0}) + ServerFrame(3, "lost"));
+  Await("#notes == 2");
+  EXPECT_THAT(TakeNotes(), ElementsAre("1 kept", "Player 4 127.0.0.1 true"));
+  EXPECT_THAT(log.TakeMessages(), Contains("PlayerDiscon when cutting a frame,size:-1"));
+  Connect("Player");
+}
+
 TEST_F(LuaNetworkTest, AHandlerMayPublishTheLibraryAnew) {
   Connect("Player");
   LuaWrapper::RegisterToLua(vm.lua(), "Host", {{"Republish", [](lua_State* state) {

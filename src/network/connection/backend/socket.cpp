@@ -6,11 +6,13 @@
 #include <mutex>
 #include <thread>
 #include <type_traits>
+#include <utility>
 
 #include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/ip/udp.hpp>
+#include <asio/post.hpp>
 
 #include "base/error.h"
 
@@ -64,6 +66,13 @@ class AsioSocket final : public Socket {
 
   void SendAndForget(base::ByteView datagram) override { Write(datagram); }
 
+  // Posted, so that it runs on our thread after the completion that paused.
+  void ResumeReceive() override {
+    asio::post(context_, [this] {
+      if (std::exchange(paused_, false)) StartReceive();
+    });
+  }
+
   void SetNoDelay(bool no_delay) override {
     const std::lock_guard lock(mutex_);
     std::error_code ignored;
@@ -78,8 +87,10 @@ class AsioSocket final : public Socket {
       if (kIsDatagram && !error && size == 0) return StartReceive();
       if (error == asio::error::eof) error.clear();
       if (error) connected_ = false;
-      listener_.OnReceiveCompleted(error, base::ByteView(received_).first(size));
-      if (!error && size > 0) StartReceive();
+      const bool more = listener_.OnReceiveCompleted(error, base::ByteView(received_).first(size));
+      if (error || size == 0) return;
+      if (more) return StartReceive();
+      paused_ = true;
     });
   }
 
@@ -112,6 +123,7 @@ class AsioSocket final : public Socket {
   std::array<std::uint8_t, kReceiveBufferSize<Transport>> received_;
   base::Bytes backlog_;  // What the send in flight could not write at once.
   std::atomic<bool> connected_ = false;
+  bool paused_ = false;  // On our thread only.
 
   asio::io_context context_;
   asio::executor_work_guard<asio::io_context::executor_type> keep_running_{context_.get_executor()};

@@ -30,8 +30,9 @@ class Socket {
     /// After a success the socket starts to receive.
     virtual void OnConnectCompleted(std::error_code error) = 0;
 
-    /// The socket goes on receiving, unless there was an error or there were no bytes.
-    virtual void OnReceiveCompleted(std::error_code error, base::ByteView bytes) = 0;
+    /// Returns whether to go on receiving; after an error or no bytes the socket does not. When it
+    /// pauses, it waits for ResumeReceive.
+    virtual bool OnReceiveCompleted(std::error_code error, base::ByteView bytes) = 0;
 
     /// All bytes were written, or none will be. Called inside Send when it need not wait.
     virtual void OnSendCompleted(std::error_code error) = 0;
@@ -55,6 +56,10 @@ class Socket {
 
   /// Sends a datagram if that can be done at once. Nobody hears of the outcome.
   virtual void SendAndForget(base::ByteView datagram) = 0;
+
+  /// Receives again after a completion that asked for a pause; otherwise it does nothing. It may be
+  /// called from any thread, and takes effect once the completion has returned.
+  virtual void ResumeReceive() = 0;
 
   virtual void SetNoDelay(bool no_delay) = 0;
 };

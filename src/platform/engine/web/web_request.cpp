@@ -24,8 +24,11 @@ Ref<WebRequest> Upload(std::string method, std::string url, std::string body, st
 }  // namespace
 
 struct WebRequest::Outcome {
-  void ReadLocal(const std::string& path) {
-    if (std::optional<base::Bytes> content = base::ReadFile(path)) {
+  void ReadLocal(const std::string& path, const std::string& method) {
+    if (method != "GET") {
+      // What a service would answer to a post is in no file.
+      error = fmt::format("Cannot send a {} to a local file", method);
+    } else if (std::optional<base::Bytes> content = base::ReadFile(path)) {
       status = kOk;
       body = std::move(*content);
     } else {
@@ -73,7 +76,7 @@ Ref<WebRequest> WebRequest::Put(std::string url, std::string body, std::string c
 WebRequest::WebRequest(base::HttpRequest request)
     : url_(request.url), outcome_(std::make_shared<Outcome>()) {
   if (const std::optional<std::string> path = Application::LocalPath(url_)) {
-    outcome_->ReadLocal(*path);
+    outcome_->ReadLocal(*path, request.method);
   } else {
     stop_ = base::StartWorker(std::bind_front(&Outcome::Fetch, outcome_, std::move(request)));
   }

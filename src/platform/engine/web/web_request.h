@@ -18,8 +18,9 @@ namespace OrvanEngine {
 ///   co_await request;
 ///   if (!request->get_error()) Use(request->get_text());
 ///
-/// Besides HTTP and HTTPS it reads "file://<path>" and "jar:file://<package>!/assets/<name>".
-/// Making one never throws: whatever goes wrong is its error.
+/// Besides HTTP and HTTPS a GET reads "file://<path>" and "jar:file://<package>!/assets/<name>"; a
+/// request of another method cannot be sent there, and fails. Making one never throws: whatever
+/// goes wrong is its error.
 class WebRequest : public AsyncOperation {
  public:
   const std::string& get_url() const { return url_; }

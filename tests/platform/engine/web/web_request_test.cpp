@@ -64,6 +64,14 @@ TEST_F(WebRequestTest, ReadsFilesAndThePackage) {
   EXPECT_EQ(Finish(WebRequest::Get("file://" + path))->get_bytes().size(), 7u);
   EXPECT_EQ(Finish(WebRequest::Get(Application::get_streamingAssetsPath() + "/config"))->get_text(),
             "text");
+
+  for (const Ref<WebRequest>& sent :
+       {WebRequest::Post("file://" + path, "body", "text/plain"),
+        WebRequest::Put(Application::get_streamingAssetsPath() + "/config", "body",
+                        "text/plain")}) {
+    EXPECT_TRUE(Finish(sent)->is_network_error()) << sent->get_url();
+    EXPECT_EQ(sent->get_text(), "");
+  }
 }
 
 TEST_F(WebRequestTest, DisposingEndsTheWait) {
