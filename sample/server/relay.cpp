@@ -17,9 +17,8 @@ constexpr std::uint32_t kLongestSilence = 60'000;
 constexpr HandshakeFlags kFlags;
 constexpr std::int8_t kThrowReach = 100;  // A throw's direction is in hundredths.
 
-bool IsConnectPacket(base::ByteView datagram) {
-  return datagram.size() == sizeof kFlags.CONNECTFLAG &&
-         base::ByteReader(datagram).Read<std::uint32_t>() == kFlags.CONNECTFLAG;
+bool IsFlag(base::ByteView datagram, std::uint32_t flag) {
+  return datagram.size() == sizeof flag && base::ByteReader(datagram).Read<std::uint32_t>() == flag;
 }
 
 template <class T>
@@ -30,13 +29,17 @@ base::ByteView BytesOf(const T& value) {
 }  // namespace
 
 void Relay::Input(const Address& from, base::ByteView datagram, std::uint32_t now) {
-  if (IsConnectPacket(datagram)) return Greet(from, now);
+  if (IsFlag(datagram, kFlags.CONNECTFLAG)) return Greet(from, now);
   const auto found = peers_.find(from);
   if (found == peers_.end()) return;
 
-  // A probe needs no answer of its own: a player is sent a frame ten times a second.
   Peer& peer = found->second;
   peer.heard_at = now;
+  // A client that has heard nothing for 3 s probes, and gives up 3 s later. Frames come ten times a
+  // second only while it plays: before it has joined, and after it has left, a slow client (one
+  // that takes seconds to load the battle, or to show its end) would hear nothing at all. A KCP
+  // segment is the answer that costs the client least.
+  if (IsFlag(datagram, kFlags.TIMEOUTFLAG)) return peer.link.TellWindow();
   peer.link.Input(datagram, now);
   try {
     for (base::Bytes message; peer.link.Receive(message);) {

@@ -7,6 +7,10 @@
 
 #include "base/file.h"
 #include "network/records/lua_record_file.h"
+#include "platform/engine/math/quaternion.h"
+#include "platform/engine/math/vector2.h"
+#include "script-host/libraries/host_vector3.h"
+#include "script-host/support/math_util.h"
 #include "support/script/script_vm.h"
 
 namespace test {
@@ -57,6 +61,15 @@ TEST(Determinism, NumbersAreTheSameOnEveryCpu) {
                                      {"Text", Entry<&HostText>}});
   vm.SetGlobal("script", Fixture("numbers.lua"));
   ExpectFixture("numbers.expected", vm.Eval<std::string>("assert(loadstring(script))()"));
+}
+
+TEST(Determinism, HostMathsIsTheSameOnEveryCpu) {
+  ScriptVm vm;
+  vm.Publish<OrvanEngine::Vector2, OrvanEngine::Vector3, OrvanEngine::Quaternion,
+             client::MathUtil>();
+  client::HostVector3::RegisterToLua(vm.lua());
+  vm.SetGlobal("script", Fixture("host_maths.lua"));
+  ExpectFixture("host_maths.expected", vm.Eval<std::string>("assert(loadstring(script))()"));
 }
 
 TEST(Determinism, LuasOwnExamplesPrintWhatDebiansBuildPrints) {

@@ -116,6 +116,24 @@ for _, x in ipairs(VALUES) do
   Put("integers", Exact(x), tostring(ok), tostring(sub), tostring(byte))
 end
 
+-- Integer arguments taken as an int, which once kept only their low 32 bits.
+local function Try(f, ...)
+  local ok, result = pcall(f, ...)
+  return ok and tostring(result) or "error"
+end
+for _, x in ipairs(VALUES) do
+  Put("int arguments", Exact(x), Exact(math.ldexp(1, x)),
+      Try(function() return Hex(string.char(x)) end), Try(select, x, "a", "b", "c"),
+      Try(tonumber, "10", x))
+end
+
+-- What io.write and file:write make of a number: the text of tostring.
+local file = io.tmpfile()
+for _, x in ipairs(VALUES) do file:write(x, " ", -x, " ") end
+file:seek("set")
+Put("write", file:read("*a"))
+file:close()
+
 -- The VM's own random numbers.
 for _, seed in ipairs { 0, 1, 20250520, -1, 2 ^ 40, 0 / 0, 1e300 } do
   math.randomseed(seed)

@@ -103,5 +103,42 @@ TEST(Relay, PassesAThrowInHundredthsAndAMoveInSteps) {
                            Relayed{Action::kMove, 1, -1}, Relayed{Action::kAttack, 0, 0}));
 }
 
+/// The datagrams with which a relay answers the probe of a client that has heard nothing for 3 s,
+/// each checked to be KCP segments of its conversation: before the client joins, or after it has
+/// left, when no frames come.
+std::vector<base::Bytes> AnswersToAProbe(bool joins_and_leaves) {
+  const Roster roster = {{kTicket, "Ada"}};
+  std::vector<base::Bytes> datagrams;
+  Relay relay(roster,
+              [&](auto&, base::ByteView sent) { datagrams.push_back(base::ToBytes(sent)); });
+  const client::VYN_NET_LIB::HandshakeFlags flags;
+  relay.Input("peer", base::AsBytes(test::Words({flags.CONNECTFLAG})), 0);
+  const auto reply = base::ByteReader(datagrams.at(0)).Read<client::VYN_NET_LIB::HandshakeReply>();
+  datagrams.clear();
+
+  kcp::Conversation link(reply.conversation, [&](auto sent) { relay.Input("peer", sent, 0); });
+  if (joins_and_leaves) {
+    EXPECT_TRUE(link.Send(base::AsBytes(JoinFrame(kTicket))));
+    EXPECT_TRUE(link.Send(base::AsBytes(CommandFrame(Action::kLeave, 0, 0))));
+  }
+  link.Flush(0);
+  for (const std::uint32_t now : {100, 200, 300}) relay.Update(now);
+  for (const base::Bytes& datagram : datagrams) EXPECT_TRUE(link.Input(datagram, 300));
+  link.Flush(300);  // Its acknowledgements.
+  datagrams.clear();
+
+  relay.Update(3'000);
+  EXPECT_THAT(datagrams, testing::IsEmpty()) << "no frames while it does not play";
+  relay.Input("peer", base::AsBytes(test::Words({flags.TIMEOUTFLAG})), 3'100);
+  relay.Update(3'110);
+  for (const base::Bytes& datagram : datagrams) EXPECT_TRUE(link.Input(datagram, 3'110));
+  return datagrams;
+}
+
+TEST(Relay, AnswersAProbeWhenItSendsNoFrames) {
+  EXPECT_THAT(AnswersToAProbe(false), testing::Not(testing::IsEmpty())) << "before a join";
+  EXPECT_THAT(AnswersToAProbe(true), testing::Not(testing::IsEmpty())) << "after a leave";
+}
+
 }  // namespace
 }  // namespace sample

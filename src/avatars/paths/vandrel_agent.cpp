@@ -5,6 +5,7 @@
 
 #include "avatars/paths/vandrel_2d.h"
 #include "base/log.h"
+#include "base/portable_math.h"
 #include "platform/engine/math/mathf.h"
 #include "platform/engine/scene/time.h"
 
@@ -126,7 +127,7 @@ void VandrelAgent::Restrict() {
 
 void VandrelAgent::Turn(float dt) {
   const Vector2 direction = get_movingDirection();
-  const float target = -std::atan2(direction.x, direction.y) * Mathf::Rad2Deg;
+  const float target = -base::portable::Atan2(direction.x, direction.y) * Mathf::Rad2Deg;
   OrvanEngine::Transform& transform = *get_transform();
   const OrvanEngine::Vector3 angles = transform.get_localEulerAngles();
   transform.set_localEulerAngles(

@@ -61,6 +61,10 @@ class Conversation {
   /// Puts out acknowledgements and the segments that are due, without waiting for the interval.
   void Flush(std::uint32_t now);
 
+  /// Has the next flush put out a window notice: a segment that says only that this end is there,
+  /// for an owner that must answer a peer who asks whether it is.
+  void TellWindow() { owes_window_ = true; }
+
  private:
   struct Ack {
     std::uint32_t sequence;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/error.h"
+#include "base/portable_math.h"
 #include "platform/engine/scene/time.h"
 
 namespace client {
@@ -17,7 +18,7 @@ constexpr float kHalfTurn = 180;
 
 /// Rounding can leave a unit vector's x just beyond 1, where the arc cosine has no answer.
 float SignedHeading(Vector3 v) {
-  const float angle = std::acos(Mathf::Clamp(v.x, -1, 1)) * Mathf::Rad2Deg;
+  const float angle = base::portable::Acos(Mathf::Clamp(v.x, -1, 1)) * Mathf::Rad2Deg;
   return v.z < 0 ? -angle : angle;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/error.h"
+#include "base/portable_math.h"
 
 namespace OrvanEngine {
 namespace {
@@ -11,10 +12,10 @@ constexpr float Color::*kComponents[] = {&Color::r, &Color::g, &Color::b, &Color
 
 // The transfer functions of sRGB.
 float ToLinear(float c) {
-  return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+  return c <= 0.04045f ? c / 12.92f : base::portable::Pow((c + 0.055f) / 1.055f, 2.4f);
 }
 float ToGamma(float c) {
-  return c <= 0.0031308f ? c * 12.92f : 1.055f * std::pow(c, 1 / 2.4f) - 0.055f;
+  return c <= 0.0031308f ? c * 12.92f : 1.055f * base::portable::Pow(c, 1 / 2.4f) - 0.055f;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "base/error.h"
+#include "base/portable_math.h"
 #include "platform/engine/math/backend/glm_bridge.h"
 
 namespace OrvanEngine {
@@ -20,7 +21,7 @@ Matrix4x4 Matrix4x4::Ortho(float left, float right, float bottom, float top, flo
 
 Matrix4x4 Matrix4x4::Perspective(float vertical_angle, float aspect, float near, float far) {
   // Through the frustum, since glm::perspective asserts on what scripts may pass.
-  const float top = near * std::tan(vertical_angle * Mathf::Deg2Rad / 2);
+  const float top = near * base::portable::Tan(vertical_angle * Mathf::Deg2Rad / 2);
   return FromGlm(glm::frustumRH_NO(-top * aspect, top * aspect, -top, top, near, far));
 }
 

@@ -1,9 +1,14 @@
 #include "platform/engine/math/quaternion.h"
 
+#include <limits>
+
+#include "base/portable_math.h"
 #include "platform/engine/math/backend/glm_bridge.h"
 
 namespace OrvanEngine {
 namespace {
+
+namespace portable = base::portable;
 
 /// An angle in radians as degrees from 0 up to 360. Rounding noise below 0 reads as 0.
 float ToFullTurn(double radians) {
@@ -25,21 +30,23 @@ Quaternion Quaternion::Euler(float about_x, float about_y, float about_z) {
 Vector3 Quaternion::get_eulerAngles() const {
   const glm::dmat3 m = glm::mat3_cast(glm::normalize(glm::dquat(ToGlm(*this))));
   const double sin_x = -m[2][1];
-  const double cos_x = std::hypot(m[2][0], m[2][2]);
+  const double cos_x = portable::Hypot(m[2][0], m[2][2]);
 
   // Looking straight up or down, Y and Z turn about one axis; Y gets all of it.
   constexpr double kGimbalLock = 1e-5;
   if (cos_x < kGimbalLock) {
-    return {sin_x > 0 ? 90.0f : 270.0f, ToFullTurn(std::atan2(-m[0][2], m[0][0])), 0};
+    return {sin_x > 0 ? 90.0f : 270.0f, ToFullTurn(portable::Atan2(-m[0][2], m[0][0])), 0};
   }
-  return {ToFullTurn(std::atan2(sin_x, cos_x)), ToFullTurn(std::atan2(m[2][0], m[2][2])),
-          ToFullTurn(std::atan2(m[0][1], m[1][1]))};
+  return {ToFullTurn(portable::Atan2(sin_x, cos_x)), ToFullTurn(portable::Atan2(m[2][0], m[2][2])),
+          ToFullTurn(portable::Atan2(m[0][1], m[1][1]))};
 }
 
 Quaternion Quaternion::AngleAxis(float angle, Vector3 axis) {
   axis.Normalize();
   if (HasNoDirection(axis)) return {};
-  return FromGlm(glm::angleAxis(angle * Mathf::Deg2Rad, ToGlm(axis)));
+  const float half = angle * Mathf::Deg2Rad * 0.5f;
+  const Vector3 turn = axis * portable::Sin(half);
+  return {turn.x, turn.y, turn.z, portable::Cos(half)};
 }
 
 Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
@@ -61,7 +68,7 @@ Quaternion Quaternion::get_normalized() const { return FromGlm(glm::normalize(To
 
 float Quaternion::Angle(Quaternion a, Quaternion b) {
   const Quaternion turn = Inverse(a) * b;
-  return 2 * std::atan2(std::hypot(turn.x, turn.y, turn.z), std::abs(turn.w)) * Mathf::Rad2Deg;
+  return 2 * portable::Atan2(std::hypot(turn.x, turn.y, turn.z), std::abs(turn.w)) * Mathf::Rad2Deg;
 }
 
 Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
@@ -70,7 +77,21 @@ Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
 }
 
 Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
-  return FromGlm(glm::normalize(glm::slerp(ToGlm(a), ToGlm(b), Mathf::Clamp01(t))));
+  t = Mathf::Clamp01(t);
+  const glm::quat from = ToGlm(a);
+  glm::quat to = ToGlm(b);
+  float cos_turn = glm::dot(from, to);
+  if (cos_turn < 0) {  // The short way round.
+    to = -to;
+    cos_turn = -cos_turn;
+  }
+  // Nearly the same rotation: the sine below would be nearly 0.
+  if (cos_turn > 1 - std::numeric_limits<float>::epsilon()) {
+    return FromGlm(glm::normalize(from * (1 - t) + to * t));
+  }
+  const float turn = portable::Acos(cos_turn);
+  return FromGlm(glm::normalize(
+      (from * portable::Sin((1 - t) * turn) + to * portable::Sin(t * turn)) / portable::Sin(turn)));
 }
 
 Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float max_angle) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/error.h"
+#include "base/portable_math.h"
 
 namespace OrvanEngine {
 namespace {
@@ -31,7 +32,7 @@ Vector3 Vector3::Max(Vector3 a, Vector3 b) {
 float Vector3::Angle(Vector3 from, Vector3 to) {
   const float lengths = std::sqrt(from.get_sqrMagnitude() * to.get_sqrMagnitude());
   if (lengths < 1e-15f) return 0;
-  return std::acos(Mathf::Clamp(Dot(from, to) / lengths, -1, 1)) * Mathf::Rad2Deg;
+  return base::portable::Acos(Mathf::Clamp(Dot(from, to) / lengths, -1, 1)) * Mathf::Rad2Deg;
 }
 
 Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float max_distance) {

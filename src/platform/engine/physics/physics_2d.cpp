@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/portable_math.h"
 #include "platform/engine/physics/polygon_collider_2d.h"
 #include "platform/engine/physics/slab_clipper.h"
 #include "platform/engine/scene/layer_mask.h"
@@ -76,7 +77,7 @@ RaycastHit2D Physics2D::BoxCast(Vector2 origin, Vector2 size, float angle, Vecto
                                 float distance, int layer_mask) {
   const float radians = angle * Mathf::Deg2Rad;
   const TurnedRect moving{.center = origin,
-                          .right = {std::cos(radians), std::sin(radians)},
+                          .right = {base::portable::Cos(radians), base::portable::Sin(radians)},
                           .extents = {std::abs(size.x) / 2, std::abs(size.y) / 2}};
   direction.Normalize();
 

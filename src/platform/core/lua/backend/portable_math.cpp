@@ -1,10 +1,10 @@
 // Lock-step peers must compute alike, and C libraries differ in their random numbers and in the
-// last bit of their transcendental functions. SLEEF's "cinz" functions are bit-identical
-// everywhere.
+// last bit of their transcendental functions. The host's own maths uses the same portable
+// functions, so that scripts and host agree as well.
+
+#include "base/portable_math.h"
 
 #include <random>
-
-#include <sleef.h>
 
 #include "platform/core/lua/backend/stock_lua.h"
 
@@ -14,13 +14,13 @@ namespace {
 /// The standard fixes this generator's sequence, but not that of its distributions.
 using Generator = std::mt19937;
 
-template <auto kFunction>
+template <double (*kFunction)(double)>
 int Unary(lua_State* L) {
   lua_pushnumber(L, kFunction(luaL_checknumber(L, 1)));
   return 1;
 }
 
-template <auto kFunction>
+template <double (*kFunction)(double, double)>
 int Binary(lua_State* L) {
   const double first = luaL_checknumber(L, 1);
   lua_pushnumber(L, kFunction(first, luaL_checknumber(L, 2)));
@@ -55,20 +55,20 @@ int RandomSeed(lua_State* L) {
 }
 
 constexpr luaL_Reg kFunctions[] = {
-    {"acos", Unary<Sleef_cinz_acosd1_u10purec>},
-    {"asin", Unary<Sleef_cinz_asind1_u10purec>},
-    {"atan", Unary<Sleef_cinz_atand1_u10purec>},
-    {"atan2", Binary<Sleef_cinz_atan2d1_u10purec>},
-    {"cos", Unary<Sleef_cinz_cosd1_u10purec>},
-    {"cosh", Unary<Sleef_cinz_coshd1_u10purec>},
-    {"exp", Unary<Sleef_cinz_expd1_u10purec>},
-    {"log", Unary<Sleef_cinz_logd1_u10purec>},
-    {"log10", Unary<Sleef_cinz_log10d1_u10purec>},
-    {"pow", Binary<Sleef_cinz_powd1_u10purec>},
-    {"sin", Unary<Sleef_cinz_sind1_u10purec>},
-    {"sinh", Unary<Sleef_cinz_sinhd1_u10purec>},
-    {"tan", Unary<Sleef_cinz_tand1_u10purec>},
-    {"tanh", Unary<Sleef_cinz_tanhd1_u10purec>},
+    {"acos", Unary<&base::portable::Acos>},
+    {"asin", Unary<&base::portable::Asin>},
+    {"atan", Unary<&base::portable::Atan>},
+    {"atan2", Binary<&base::portable::Atan2>},
+    {"cos", Unary<&base::portable::Cos>},
+    {"cosh", Unary<&base::portable::Cosh>},
+    {"exp", Unary<&base::portable::Exp>},
+    {"log", Unary<&base::portable::Log>},
+    {"log10", Unary<&base::portable::Log10>},
+    {"pow", Binary<&base::portable::Pow>},
+    {"sin", Unary<&base::portable::Sin>},
+    {"sinh", Unary<&base::portable::Sinh>},
+    {"tan", Unary<&base::portable::Tan>},
+    {"tanh", Unary<&base::portable::Tanh>},
     {nullptr, nullptr},
 };
 
