@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/remote_input.h"
 #include "app/wiring.h"
@@ -60,6 +61,29 @@ void Play(Window& window, const Options& options) {
   if (!options.screenshot.empty()) window.SaveScreenshot(options.screenshot);
 }
 
+/// Ends the game: its objects are destroyed, as their scripts expect, the preferences are saved and
+/// the workers, which may be writing files, have finished.
+void Finish() {
+  FrameLoop::Shutdown();
+  base::StopWorkers();
+  AudioOutput::Select(AudioOutput::Kind::kSilent);
+}
+
+/// Whether the process tears down all that it made before it ends. The sanitizers' builds do, so
+/// that their leak checks see the whole run.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kTearsDown = true;
+#else
+constexpr bool kTearsDown = false;
+#endif
+
+/// Once every file that the client writes is saved and closed, the assets, the GL context, the
+/// window and the statics can go with the process: tearing them down would only cost time.
+[[noreturn]] void EndWithoutTeardown(int status) {
+  std::fflush(nullptr);
+  std::_Exit(status);
+}
+
 }  // namespace
 
 int Run(const Options& options) {
@@ -78,18 +102,21 @@ int Run(const Options& options) {
   Window window(options.window);
   if (!options.window.headless) AudioOutput::Select(AudioOutput::Kind::kSpeakers);
   WireSubsystems();
-  const base::ScopeExit shut_down([] {
-    FrameLoop::Shutdown();
-    base::StopWorkers();
+  bool finished = false;
+  const base::ScopeExit tear_down([&] {  // When the game does not get to play, or fails.
+    if (!finished) Finish();
     AssetBundle::UnloadAll(true);
-    AudioOutput::Select(AudioOutput::Kind::kSilent);
   });
 
   if (!AssetBundle::LoadFromFile(assets + "/scenes")) return EXIT_FAILURE;
   if (SceneManager::LoadSceneAsync(kFirstScene)->get_isDone())
     return EXIT_FAILURE;  // It is missing.
   Play(window, options);
-  return Application::exit_status();
+  const int status = Application::exit_status();
+  finished = true;
+  Finish();
+  if (!kTearsDown) EndWithoutTeardown(status);
+  return status;
 }
 
 }  // namespace client
