@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "app/remote_input.h"
 #include "app/wiring.h"
@@ -12,6 +13,7 @@
 #include "base/scope_exit.h"
 #include "base/settings.h"
 #include "base/worker.h"
+#include "bindings/registry/lua_wrappers_register_to_lua.h"
 #include "platform/android/desktop/desktop_activity.h"
 #include "platform/engine/assets/asset_bundle.h"
 #include "platform/engine/audio/audio_output.h"
@@ -108,7 +110,11 @@ int Run(const Options& options) {
   Application::SetFolders(options.package, options.data);
 
   const DesktopActivity activity;
+  // The bindings take milliseconds to build from the type descriptions, and the window longer, for
+  // it loads the driver; so they are built meanwhile. Opening the window reads no description.
+  std::jthread preparing(&LuaWrappersRegisterToLua::Prepare);
   Window window(options.window);
+  preparing.join();
   if (!options.window.headless) AudioOutput::Select(AudioOutput::Kind::kSpeakers);
   WireSubsystems();
   bool finished = false;
