@@ -1,6 +1,31 @@
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
 #include "base/error.h"
 #include "support/bench.h"
 #include "support/sample/sample.h"
+
+namespace {
+
+constexpr char kPeer[] = "love";
+
+/// Where PATH finds the program, if anywhere.
+std::optional<std::string> FindProgram(const std::string& name) {
+  const char* const path = std::getenv("PATH");
+  std::istringstream folders(path ? path : "");
+  for (std::string folder; std::getline(folders, folder, ':');) {
+    const std::string program = (std::filesystem::path(folder) / name).string();
+    if (!folder.empty() && access(program.c_str(), X_OK) == 0) return program;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 // Both sides are timed to their exit. The client is told to quit as its login screen opens, and so
 // still draws that screen's first frame.
@@ -27,4 +52,31 @@ SK_BENCHMARK(StartUp) {
   bench::ReportRatio("second start to the login screen / a bare window", 2, {start_client},
                      {open_window});
   bench::Report("its peak memory / a bare window's", client_memory / window_memory, 1.6);
+}
+
+// A general engine's hello on the same driver and window, so that every run shows ours against it.
+SK_BENCHMARK(StartUpOfAPeer) {
+  constexpr char kStart[] = "a general engine's hello to its first frame / a bare window";
+  constexpr char kMemory[] = "the hello's peak memory / a bare window's";
+  const std::optional<std::string> peer = FindProgram(kPeer);
+  if (!peer) {
+    bench::ReportSkipped(kStart, "skipped: love is not installed (./dev bench installs it)");
+    return;
+  }
+  double peer_memory = 0;
+  double window_memory = 0;
+
+  const auto start_peer = [&] {
+    test::Process hello({*peer, SKIRMISH_PEER_HELLO}, {"SDL_VIDEODRIVER=offscreen"});
+    if (hello.AwaitExit() != 0) base::Fail("The peer failed: {}", hello.log());
+    peer_memory = hello.peak_kibibytes();
+  };
+  const auto open_window = [&] {
+    test::Process window({test::Built("bare-window")});
+    if (window.AwaitExit() != 0) base::Fail("The bare window failed: {}", window.log());
+    window_memory = window.peak_kibibytes();
+  };
+
+  bench::ReportReferenceRatio(kStart, {start_peer}, {open_window});
+  bench::ReportReference(kMemory, peer_memory / window_memory);
 }

@@ -24,16 +24,8 @@ class SilentReporter : public benchmark::BenchmarkReporter {
   void ReportRuns(const std::vector<Run>&) override {}
 };
 
-}  // namespace
-
-void ReportRatio(std::string_view what, double target, Side measured, Side baseline) {
-  ReportCostRatio(
-      what, target, [&] { return Seconds(measured.run) / measured.units; },
-      [&] { return Seconds(baseline.run) / baseline.units; });
-}
-
-void ReportCostRatio(std::string_view what, double target, base::FunctionRef<double()> measured,
-                     base::FunctionRef<double()> baseline) {
+/// The median ratio of the two costs, taken in turn.
+double MedianRatio(base::FunctionRef<double()> measured, base::FunctionRef<double()> baseline) {
   const bool once = std::getenv("SKIRMISH_BENCH_ONCE") != nullptr;
   std::vector<double> ratios;
   double spent = 0;
@@ -46,12 +38,42 @@ void ReportCostRatio(std::string_view what, double target, base::FunctionRef<dou
            (ratios.size() < kLeastRounds || spent < kSecondsPerRatio));
 
   std::ranges::sort(ratios);
-  Report(what, ratios[ratios.size() / 2], target);
+  return ratios[ratios.size() / 2];
+}
+
+double MedianRatioPerUnit(Side measured, Side baseline) {
+  return MedianRatio([&] { return Seconds(measured.run) / measured.units; },
+                     [&] { return Seconds(baseline.run) / baseline.units; });
+}
+
+}  // namespace
+
+void ReportRatio(std::string_view what, double target, Side measured, Side baseline) {
+  Report(what, MedianRatioPerUnit(measured, baseline), target);
+}
+
+void ReportCostRatio(std::string_view what, double target, base::FunctionRef<double()> measured,
+                     base::FunctionRef<double()> baseline) {
+  Report(what, MedianRatio(measured, baseline), target);
+}
+
+void ReportReferenceRatio(std::string_view what, Side measured, Side baseline) {
+  ReportReference(what, MedianRatioPerUnit(measured, baseline));
 }
 
 void Report(std::string_view what, double figure, double target) {
   fmt::print("{:<76} {:>8.3g}   target {:<4g} {}\n", what, figure, target,
              figure <= target ? "ok" : "MISSED");
+  std::fflush(stdout);
+}
+
+void ReportReference(std::string_view what, double figure) {
+  fmt::print("{:<76} {:>8.3g}   reference\n", what, figure);
+  std::fflush(stdout);
+}
+
+void ReportSkipped(std::string_view what, std::string_view why) {
+  fmt::print("{:<76} {:>8}   {}\n", what, "-", why);
   std::fflush(stdout);
 }
 

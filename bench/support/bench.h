@@ -31,8 +31,17 @@ void ReportRatio(std::string_view what, double target, Side measured, Side basel
 void ReportCostRatio(std::string_view what, double target, base::FunctionRef<double()> measured,
                      base::FunctionRef<double()> baseline);
 
+/// The same, for a ratio that has no target of ours: another program's, to compare ours with.
+void ReportReferenceRatio(std::string_view what, Side measured, Side baseline);
+
 /// Reports a figure that should be at most `target`.
 void Report(std::string_view what, double figure, double target);
+
+/// Reports a figure to compare others with, which has no target.
+void ReportReference(std::string_view what, double figure);
+
+/// Reports a row that could not be measured, and why.
+void ReportSkipped(std::string_view what, std::string_view why);
 
 /// Reports what the work allocates once it has warmed up. The target is nothing.
 void ReportAllocations(std::string_view what, base::FunctionRef<void()> work);

@@ -1,7 +1,10 @@
 #include "app/run.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <thread>
 
 #include "app/remote_input.h"
 #include "app/wiring.h"
@@ -10,6 +13,7 @@
 #include "base/scope_exit.h"
 #include "base/settings.h"
 #include "base/worker.h"
+#include "bindings/registry/lua_wrappers_register_to_lua.h"
 #include "platform/android/desktop/desktop_activity.h"
 #include "platform/engine/assets/asset_bundle.h"
 #include "platform/engine/audio/audio_output.h"
@@ -22,6 +26,9 @@ namespace {
 using namespace OrvanEngine;
 
 constexpr char kFirstScene[] = "Start";
+
+/// How long the start may go unpaced when it stalls before its first screen.
+constexpr std::chrono::seconds kLongestUnpacedStart(2);
 
 volatile std::sig_atomic_t interrupted = 0;
 
@@ -51,13 +58,41 @@ void CheckPackage(const std::string& assets, const Options& options) {
 void Play(Window& window, const Options& options) {
   std::optional<RemoteInput> remote;
   if (!options.input.empty()) remote.emplace(options.input, window);
+  // The player waits for the start, which has nothing to animate, so its frames are not paced.
+  const auto start = std::chrono::steady_clock::now();
+  bool paced = false;
   for (int frame = 1;; ++frame) {
     window.RunFrame();
     if (remote) remote->Step();
     if (interrupted || Application::is_quitting() || frame == options.frames) break;
-    window.WaitForNextFrame();
+    paced = paced || HasAskedForFirstScreen() ||
+            std::chrono::steady_clock::now() - start > kLongestUnpacedStart;
+    if (paced) window.WaitForNextFrame();
   }
   if (!options.screenshot.empty()) window.SaveScreenshot(options.screenshot);
+}
+
+/// Ends the game: its objects are destroyed, as their scripts expect, the preferences are saved and
+/// the workers, which may be writing files, have finished.
+void Finish() {
+  FrameLoop::Shutdown();
+  base::StopWorkers();
+  AudioOutput::Select(AudioOutput::Kind::kSilent);
+}
+
+/// Whether the process tears down all that it made before it ends. The sanitizers' builds do, so
+/// that their leak checks see the whole run.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kTearsDown = true;
+#else
+constexpr bool kTearsDown = false;
+#endif
+
+/// Once every file that the client writes is saved and closed, the assets, the GL context, the
+/// window and the statics can go with the process: tearing them down would only cost time.
+[[noreturn]] void EndWithoutTeardown(int status) {
+  std::fflush(nullptr);
+  std::_Exit(status);
 }
 
 }  // namespace
@@ -75,21 +110,28 @@ int Run(const Options& options) {
   Application::SetFolders(options.package, options.data);
 
   const DesktopActivity activity;
+  // The bindings take milliseconds to build from the type descriptions, and the window longer, for
+  // it loads the driver; so they are built meanwhile. Opening the window reads no description.
+  std::jthread preparing(&LuaWrappersRegisterToLua::Prepare);
   Window window(options.window);
+  preparing.join();
   if (!options.window.headless) AudioOutput::Select(AudioOutput::Kind::kSpeakers);
   WireSubsystems();
-  const base::ScopeExit shut_down([] {
-    FrameLoop::Shutdown();
-    base::StopWorkers();
+  bool finished = false;
+  const base::ScopeExit tear_down([&] {  // When the game does not get to play, or fails.
+    if (!finished) Finish();
     AssetBundle::UnloadAll(true);
-    AudioOutput::Select(AudioOutput::Kind::kSilent);
   });
 
   if (!AssetBundle::LoadFromFile(assets + "/scenes")) return EXIT_FAILURE;
   if (SceneManager::LoadSceneAsync(kFirstScene)->get_isDone())
     return EXIT_FAILURE;  // It is missing.
   Play(window, options);
-  return Application::exit_status();
+  const int status = Application::exit_status();
+  finished = true;
+  Finish();
+  if (!kTearsDown) EndWithoutTeardown(status);
+  return status;
 }
 
 }  // namespace client

@@ -54,6 +54,8 @@
 namespace client {
 namespace {
 
+bool asked_for_first_screen = false;
+
 void WireBindings() {
   LuaInitCtr::setup.fast_bindings = &CustomRawFuncDic::GetRawFuncDic;
   RegisterLuaWrapper::publish_binding = &LuaWrappersRegisterToLua::PublishByName;
@@ -114,6 +116,7 @@ void WireStartUp() {
 
 void WireDriver() {
   DriverServices& driver = GlobalUpdate::services();
+  driver.load_scene.Add([](const std::string&) { asked_for_first_screen = true; });
   driver.load_scene.Add([](const std::string& name) { SceneLoader::Instance().LoadScene(name); });
 
   driver.update.Add([] { PingManager::Instance().UpdatePingServer(); });
@@ -189,5 +192,7 @@ void WireSubsystems() {
   WireSdk();
   WireLooks();
 }
+
+bool HasAskedForFirstScreen() { return asked_for_first_screen; }
 
 }  // namespace client

@@ -1,5 +1,7 @@
 #include "bindings/registry/lua_wrappers_register_to_lua.h"
 
+#include <exception>
+
 #include "base/types/registry.h"
 #include "bindings/generated/generated_binding.h"
 #include "script-host/vm/register_lua_wrapper.h"
@@ -48,6 +50,15 @@ static_assert(std::size(kRegistrationOrder) == 175);
 
 void LuaWrappersRegisterToLua::RegisterToLua(LuaState lua) {
   for (const base::TypeInfo* type : BoundTypes()) GeneratedBinding::Of(*type).RegisterToLua(lua);
+}
+
+void LuaWrappersRegisterToLua::Prepare() {
+  for (const base::TypeInfo* type : BoundTypes()) {
+    try {
+      GeneratedBinding::Of(*type);
+    } catch (const std::exception&) {
+    }
+  }
 }
 
 bool LuaWrappersRegisterToLua::PublishByName(LuaState lua, std::string_view name) {

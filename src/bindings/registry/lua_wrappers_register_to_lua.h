@@ -19,6 +19,10 @@ class LuaWrappersRegisterToLua {
   /// them for the registry's own name. False for any other name.
   static bool PublishByName(LuaState lua, std::string_view name);
 
+  /// Builds every binding, and publishes none. It may run on another thread, as long as nothing
+  /// else reads the type descriptions meanwhile: a failure is left for the VM that asks to meet.
+  static void Prepare();
+
   /// The listed classes that this program has, in order.
   static std::vector<const base::TypeInfo*> BoundTypes();
 };
