@@ -1,6 +1,6 @@
 // Writes a TrueType file with just the tables that a rasteriser needs.
 
-#include "support/ui/block_font.h"
+#include "support/engine/block_font_file.h"
 
 #include <initializer_list>
 #include <map>
@@ -32,8 +32,9 @@ void PutBlock(base::Bytes& glyphs, int width) {
   Put(glyphs, {0, 0, width, 0, 0, kHeight, 0, -kHeight, 0});
 }
 
-/// The glyphs are: 0 for what is missing, 1 the space, 2 the narrow block and 3 the wide one.
-std::map<std::string, base::Bytes> Tables() {
+/// In `em` units to the em. The glyphs are: 0 for what is missing, 1 the space, 2 the narrow block
+/// and 3 the wide one.
+std::map<std::string, base::Bytes> Tables(int em) {
   base::Bytes glyphs;
   PutBlock(glyphs, kEm / 2);
   PutBlock(glyphs, kEm);
@@ -47,8 +48,8 @@ std::map<std::string, base::Bytes> Tables() {
   return {
       {"cmap", characters},
       {"glyf", glyphs},
-      {"head", Words({1, 0, 1, 0, 0, 0, 0x5F0F, 0x3CF5,  3, kEm, 0, 0, 0, 0,
-                      0, 0, 0, 0, 0, 0, kEm,    kHeight, 0, 1,   2, 0, 0})},
+      {"head", Words({1, 0, 1, 0, 0, 0, 0x5F0F, 0x3CF5,  3, em, 0, 0, 0, 0,
+                      0, 0, 0, 0, 0, 0, kEm,    kHeight, 0, 1,  2, 0, 0})},
       {"hhea", Words({1, 0, kHeight, kHeight - kEm, 0, kEm, 0, 0, kEm, 1, 0, 0, 0, 0, 0, 0, 0, 4})},
       {"hmtx", Words({kEm, 0, kEm / 2, 0, kEm / 2, 0, kEm, 0})},
       {"loca", Words({0, 0, 0, 18, 36, 36})},
@@ -58,8 +59,8 @@ std::map<std::string, base::Bytes> Tables() {
 
 }  // namespace
 
-Ref<OrvanEngine::Font> MakeBlockFont() {
-  const auto tables = Tables();
+base::Bytes BlockFontFile(int units_per_em) {
+  const auto tables = Tables(units_per_em);
   const int count = static_cast<int>(tables.size());
   base::Bytes file = Words({1, 0, count, 0, 0, 0});
   base::Bytes bodies;
@@ -70,7 +71,7 @@ Ref<OrvanEngine::Font> MakeBlockFont() {
     bodies.insert(bodies.end(), body.begin(), body.end());
   }
   file.insert(file.end(), bodies.begin(), bodies.end());
-  return OrvanEngine::Font::FromBytes(std::move(file));
+  return file;
 }
 
 }  // namespace test
