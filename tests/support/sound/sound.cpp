@@ -25,14 +25,37 @@ base::Bytes ToneFile(const Tone& tone) {
 
   const TempFolder folder;
   const std::string path = folder / "tone";
+  constexpr int kFormats[] = {SF_FORMAT_WAV | SF_FORMAT_PCM_16, SF_FORMAT_OGG | SF_FORMAT_VORBIS,
+                              SF_FORMAT_FLAC | SF_FORMAT_PCM_16};
   SF_INFO info{.samplerate = tone.rate,
                .channels = tone.channels,
-               .format = tone.format == Tone::Format::kWav ? SF_FORMAT_WAV | SF_FORMAT_PCM_16
-                                                           : SF_FORMAT_OGG | SF_FORMAT_VORBIS};
+               .format = kFormats[static_cast<int>(tone.format)]};
   SNDFILE* const file = sf_open(path.c_str(), SFM_WRITE, &info);
   sf_write_float(file, samples.data(), std::ssize(samples));
   sf_close(file);
   return base::ReadFile(path).value();
+}
+
+// The stream's first block describes it: its 36-bit count of frames ends at byte 26, and shares
+// its first byte with the sample size.
+base::Bytes ClaimingFrames(base::Bytes flac, std::int64_t frames) {
+  constexpr std::size_t kCountEnd = 26;
+  for (std::size_t at = kCountEnd - 4; at < kCountEnd; ++at) {
+    flac[at] = static_cast<std::uint8_t>(frames >> 8 * (kCountEnd - 1 - at));
+  }
+  flac[kCountEnd - 5] =
+      static_cast<std::uint8_t>((flac[kCountEnd - 5] & 0xF0) | (frames >> 32 & 0x0F));
+  return flac;
+}
+
+base::Bytes FlacHeaderClaiming(std::int64_t frames) {
+  constexpr std::size_t kHeaderSize = 42;
+  constexpr std::size_t kBlockFlags = 4;
+  constexpr std::uint8_t kLastBlock = 0x80;
+  base::Bytes header = ToneFile({.seconds = 0.01f, .channels = 2, .format = Tone::Format::kFlac});
+  header.resize(kHeaderSize);
+  header[kBlockFlags] |= kLastBlock;
+  return ClaimingFrames(std::move(header), frames);
 }
 
 Ref<AudioClip> ToneClip(const Tone& tone) {

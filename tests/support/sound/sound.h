@@ -8,7 +8,7 @@ namespace test {
 
 /// A sine wave.
 struct Tone {
-  enum class Format { kWav, kOgg };
+  enum class Format { kWav, kOgg, kFlac };
 
   float seconds = 1;
   float frequency = 440;
@@ -19,6 +19,12 @@ struct Tone {
 };
 
 base::Bytes ToneFile(const Tone& tone);
+
+/// A FLAC file whose header says that it holds that many frames, whatever it holds.
+base::Bytes ClaimingFrames(base::Bytes flac, std::int64_t frames);
+
+/// The header of a FLAC file alone, 42 bytes, claiming that many frames of stereo.
+base::Bytes FlacHeaderClaiming(std::int64_t frames);
 Ref<OrvanEngine::AudioClip> ToneClip(const Tone& tone);
 
 /// A stretch of the mix.

@@ -1,5 +1,6 @@
 #include "platform/engine/audio/audio_clip.h"
 
+#include "base/error.h"
 #include "platform/engine/audio/backend/sound_decoder.h"
 #include "platform/engine/audio/backend/voice.h"
 
@@ -11,10 +12,15 @@ float AudioClip::get_length() const {
 
 void AudioClip::Load(base::ByteView file) {
   file_ = std::make_shared<base::Bytes>(base::ToBytes(file));
-  const SoundDecoder decoder(file_);
-  samples_ = decoder.frames();
-  channels_ = decoder.channels();
-  frequency_ = decoder.rate();
+  try {
+    const SoundDecoder decoder(file_);
+    samples_ = decoder.frames();
+    channels_ = decoder.channels();
+    frequency_ = decoder.rate();
+  } catch (const base::Error& error) {
+    file_.reset();
+    base::Fail("The clip '{}' cannot be played: {}", get_name(), error.what());
+  }
 }
 
 void AudioClip::Unload() {

@@ -2,6 +2,7 @@
 // and as the document of a sound one.
 
 #include "platform/engine/assets/asset_bundle.h"
+#include "platform/engine/assets/resources.h"
 #include "platform/engine/scene/frame_loop.h"
 #include "support/fuzz/fuzz.h"
 
@@ -32,5 +33,7 @@ void fuzz::Run(base::ByteView input) {
       bundle->Unload(true);
     }
   }
+  // As the client does after a scene: what the bundles loaded is kept until a sweep lets it go.
+  Resources::UnloadUnusedAssets();
   FrameLoop::Step();
 }

@@ -1,7 +1,12 @@
 #include "platform/engine/audio/audio_source.h"
 
+#include <limits>
+
+#include <gmock/gmock.h>
+
 #include "platform/engine/audio/audio_listener.h"
 #include "platform/engine/audio/audio_output.h"
+#include "platform/engine/audio/sample_stream.h"
 #include "platform/engine/scene/time.h"
 #include "platform/engine/scene/transform.h"
 #include "support/engine/engine_test.h"
@@ -38,7 +43,8 @@ class AudioSourceTest : public test::EngineTest {
 
 TEST_F(AudioSourceTest, PlaysEachFormatToItsEnd) {
   for (const Tone tone : {Tone{}, Tone{.channels = 2, .rate = 22050},
-                          Tone{.channels = 2, .format = Tone::Format::kOgg}}) {
+                          Tone{.channels = 2, .format = Tone::Format::kOgg},
+                          Tone{.channels = 2, .format = Tone::Format::kFlac}}) {
     const Handle<AudioSource> source = Playing(tone);
     EXPECT_FLOAT_EQ(source->get_clip()->get_length(), 1);
     EXPECT_GT(output.Listen(0.9).Level(440), 0.2);
@@ -47,6 +53,19 @@ TEST_F(AudioSourceTest, PlaysEachFormatToItsEnd) {
     EXPECT_FALSE(source->get_isPlaying());
     EXPECT_LT(Hear().Level(440), kSilent);
   }
+}
+
+TEST_F(AudioSourceTest, PlaysWhatAClipHoldsWhenItClaimsMore) {
+  const Ref<AudioClip> clip = MakeRef<AudioClip>();
+  clip->Load(test::ClaimingFrames(test::ToneFile({.seconds = 0.5f, .format = Tone::Format::kFlac}),
+                                  2 * 44100));
+  EXPECT_FLOAT_EQ(clip->get_length(), 2);
+  const Handle<AudioSource> source = speaker->AddComponent<AudioSource>();
+  source->set_clip(clip);
+  source->Play();
+  EXPECT_GT(output.Listen(0.4).Level(440), 0.2);
+  output.Listen(0.2);
+  EXPECT_LT(Hear().Level(440), kSilent);
 }
 
 TEST_F(AudioSourceTest, SourcesOfOneObjectHaveTheirOwnVolumeAndPitch) {
@@ -186,6 +205,26 @@ TEST(AudioClipTest, RefusesWhatItCannotPlay) {
                                   test::ToneFile({.channels = 6})}) {
     EXPECT_THROW(MakeRef<AudioClip>()->Load(file), base::Error);
   }
+}
+
+// Of the 42 bytes of a stream's header alone, such a claim would take 8 GiB to hold.
+TEST(AudioClipTest, RefusesToClaimMoreThanItsBytesCanHold) {
+  const Ref<AudioClip> clip = MakeRef<AudioClip>();
+  clip->set_name("sounds/hit");
+  const base::Bytes header = test::FlacHeaderClaiming(std::numeric_limits<int>::max());
+  ASSERT_EQ(header.size(), 42);
+  try {
+    clip->Load(header);
+    ADD_FAILURE() << "The clip claims 2^31 - 1 frames in 42 bytes";
+  } catch (const base::Error& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("'sounds/hit'"));
+    EXPECT_THAT(error.what(), testing::HasSubstr("2147483647 frames"));
+  }
+  EXPECT_THROW(clip->OpenStream(), base::Error);
+
+  // What as many bytes of FLAC could hold is taken at its word.
+  clip->Load(test::FlacHeaderClaiming(42 * 5000));
+  EXPECT_EQ(clip->get_samples(), 42 * 5000);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "platform/engine/render/quad_batch.h"
 #include "platform/engine/render/texture_2d.h"
+#include "platform/engine/text/backend/font_face.h"
+#include "support/engine/block_font_file.h"
 #include "support/render/render_test.h"
 
 namespace OrvanEngine {
@@ -66,6 +68,15 @@ TEST_F(Fonts, GlyphsAreKnownAtTheSizeAndStyleRequested) {
   EXPECT_EQ(Info(' ', 40)->maxX, Info(' ', 40)->minX);
   EXPECT_FALSE(Info('a', 41) || Info('g', 40, FontStyle::Bold) || Info(U'\U0010FFFD', 40));
   EXPECT_EQ(notices, 0);
+}
+
+// Its em is 16 units, and its glyphs are drawn in 1024ths of one: they are 48 ems high.
+TEST(FontFaceTest, DrawsNoGlyphThatTheLargestTextureCouldNotHold) {
+  const base::Bytes file = test::BlockFontFile(16);
+  FontFace face(file);
+  EXPECT_EQ(face.Draw('A', 85, false, false).value().height, 85 * 48);
+  EXPECT_FALSE(face.Draw('A', 86, false, false));
+  EXPECT_FALSE(face.Draw('A', Font::kMaxSize, true, true));
 }
 
 TEST_F(Fonts, GrowingKeepsTheGlyphsAndIsAnnouncedAgainWhenAHandlerCausesMore) {

@@ -12,6 +12,11 @@ namespace {
 
 constexpr int kMaxRate = 192000;
 
+// No format that the library reads packs more frames into a byte than FLAC can: a frame of it holds
+// at most 65535 samples of each channel, and takes at least 12 bytes even when they are all the
+// same. A file that claims more than that is lying about its length.
+constexpr sf_count_t kMostFramesPerByte = 65535 / 12 + 1;
+
 }  // namespace
 
 SF_VIRTUAL_IO SoundDecoder::MemoryIo() {
@@ -45,8 +50,11 @@ SoundDecoder::SoundDecoder(std::shared_ptr<const base::Bytes> file) : file_(std:
   if (!sound_) base::Fail("Not a sound: {}", sf_strerror(nullptr));
   if (channels() > 2) base::Fail("A sound has one or two channels, not {}", channels());
   if (rate() > kMaxRate) base::Fail("A sound cannot have {} samples a second", rate());
-  if (info_.frames <= 0 || info_.frames > std::numeric_limits<int>::max()) {
-    base::Fail("The sound is empty or cut short");
+  if (info_.frames <= 0) base::Fail("The sound is empty or cut short");
+  const sf_count_t bytes = std::ssize(*file_);
+  if (info_.frames >
+      std::min<sf_count_t>(bytes * kMostFramesPerByte, std::numeric_limits<int>::max())) {
+    base::Fail("The sound claims {} frames, more than its {} bytes can hold", info_.frames, bytes);
   }
 }
 

@@ -18,6 +18,9 @@ constexpr int kChunkCount = 16;
 // So that starting one does not decode all of that in one frame.
 constexpr int kChunksPerUpdate = 2;
 
+// What a whole sound's buffer first takes room for: a second of stereo at 48 kHz.
+constexpr std::size_t kFirstBufferSamples = 2 * 48000;
+
 void Upload(ALuint buffer, const SampleStream& format, std::span<const std::int16_t> samples) {
   alBufferData(buffer, format.channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
                samples.data(), static_cast<ALsizei>(samples.size_bytes()), format.rate());
@@ -25,9 +28,19 @@ void Upload(ALuint buffer, const SampleStream& format, std::span<const std::int1
 
 }  // namespace
 
+// The room grows with what is decoded, so that a file that holds less than it claims gets no more
+// than it holds.
 SoundBuffer::SoundBuffer(SampleStream& stream, int frames) : device_(SoundDevice::Get()) {
-  std::vector<std::int16_t> samples(std::max(frames, 0) * std::size_t(stream.channels()));
-  samples.resize(stream.Read(samples));
+  const std::size_t most = std::max(frames, 0) * std::size_t(stream.channels());
+  std::vector<std::int16_t> samples(std::min(most, kFirstBufferSamples));
+  std::size_t done = 0;
+  while (done < most) {
+    if (done == samples.size()) samples.resize(std::min(most, 2 * samples.size()));
+    const std::size_t read = stream.Read(std::span(samples).subspan(done));
+    if (read == 0) break;
+    done += read;
+  }
+  samples.resize(done);
   alGenBuffers(1, &name_);
   Upload(name_, stream, samples);
 }

@@ -1,14 +1,25 @@
 #include "platform/engine/text/backend/font_face.h"
 
 #include <freetype/freetype.h>
+#include <freetype/ftoutln.h>
 #include <freetype/ftsynth.h>
 
 #include "base/error.h"
+#include "platform/engine/text/glyph_atlas.h"
 
 namespace OrvanEngine {
 namespace {
 
 constexpr int kSubpixels = 64;  // FreeType's unit of length.
+
+/// Whether the outline could go into the atlas's largest texture. A file may give a glyph any size,
+/// and drawing one tens of thousands of pixels high takes up to a gigabyte and seconds.
+bool FitsTheAtlas(const FT_Outline& outline) {
+  FT_BBox box;
+  FT_Outline_Get_CBox(&outline, &box);
+  constexpr FT_Pos kMostSubpixels = FT_Pos{GlyphAtlas::kMaxSide} * kSubpixels;
+  return box.xMax - box.xMin <= kMostSubpixels && box.yMax - box.yMin <= kMostSubpixels;
+}
 
 }  // namespace
 
@@ -37,6 +48,9 @@ std::optional<GlyphBitmap> FontFace::Draw(char32_t character, int size, bool bol
   const FT_GlyphSlot glyph = face_->glyph;
   if (bold) FT_GlyphSlot_Embolden(glyph);
   if (italic) FT_GlyphSlot_Oblique(glyph);
+  if (glyph->format == FT_GLYPH_FORMAT_OUTLINE && !FitsTheAtlas(glyph->outline)) {
+    return std::nullopt;
+  }
   if (FT_Render_Glyph(glyph, FT_RENDER_MODE_NORMAL) != 0) return std::nullopt;
 
   return GlyphBitmap{.advance = static_cast<int>((glyph->advance.x + kSubpixels / 2) / kSubpixels),

@@ -1,0 +1,54 @@
+// Each input is compiled as a script's source text, by the host's entry and by the scripts' own
+// loadstring; nothing is run. Binary chunks are left out: only the pack's own scripts may be
+// precompiled, and the pack is signed.
+
+#include "base/text.h"
+#include "platform/core/lua/lua_api.h"
+#include "support/fuzz/fuzz.h"
+
+using core::LuaAPI;
+
+namespace {
+
+constexpr char kBinaryChunkMark = '\x1b';
+
+lua_State* State() {
+  static lua_State* const state = [] {
+    lua_State* const L = LuaAPI::luaL_newstate();
+    LuaAPI::luaL_openlibs(L);
+    return L;
+  }();
+  return state;
+}
+
+}  // namespace
+
+std::vector<base::Bytes> fuzz::Seeds() {
+  return {
+      base::ToBytes("local Hero = class('Hero', Unit)\n"
+                    "function Hero:ctor(id, ...) self.id = id; self.hp = #{...} * 1.5e2 end\n"
+                    "return Hero"),
+      base::ToBytes(
+          "\xEF\xBB\xBF--[==[ long\ncomment ]==] local t = {[1] = 'a\\n\\065', b = [[x]]}\n"
+          "for i = 10, 1, -1 do if t[i] ~= nil then break elseif i % 2 == 0 then t.b = "
+          "t.b .. i else repeat local x = -i ^ 2 until x < 0 end end while false do end"),
+      base::ToBytes(
+          "return function(...) local a, b = ..., 0x7fffffff; return not a or b >= 1 end"),
+  };
+}
+
+void fuzz::Run(base::ByteView input) {
+  const std::string_view text = base::AsText(input);
+  if (text.starts_with(kBinaryChunkMark) ||
+      base::SkipByteOrderMark(text).starts_with(kBinaryChunkMark)) {
+    return;
+  }
+  lua_State* const L = State();
+  LuaAPI::luaL_loadstring(L, text);
+  LuaAPI::lua_settop(L, 0);
+
+  LuaAPI::lua_getfield(L, LuaAPI::LUA_GLOBALSINDEX, "loadstring");
+  LuaAPI::lua_pushstring(L, text);
+  LuaAPI::lua_pcall(L, 1, 2);
+  LuaAPI::lua_settop(L, 0);
+}
