@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <future>
-#include <mutex>
 
 #include <dlfcn.h>
 
 #include "base/error.h"
+#include "base/immortal.h"
 #include "base/worker.h"
 
 namespace base {
@@ -31,18 +31,18 @@ const HttpWire* Load() {
   return &wire;
 }
 
-/// The load, which the first caller starts in the way that it asks for.
-std::shared_future<const HttpWire*> Loading(std::launch policy) {
-  static std::once_flag once;
-  static std::shared_future<const HttpWire*> loading;
-  std::call_once(once, [policy] { loading = std::async(policy, Load).share(); });
-  return loading;
-}
+/// Never destroyed, for a worker may still be starting a request as the process exits.
+struct Loading {
+  /// Runs in the first thread that asks for it.
+  std::shared_future<const HttpWire*> module = std::async(std::launch::deferred, Load).share();
+};
 
 }  // namespace
 
-const HttpWire& HttpWire::Get() { return *Loading(std::launch::deferred).get(); }
+const HttpWire& HttpWire::Get() { return *Immortal<Loading>().module.get(); }
 
-void HttpWire::Preload() { Loading(std::launch::async); }
+void HttpWire::Preload() {
+  StartWorker([](std::stop_token) { Get(); });
+}
 
 }  // namespace base

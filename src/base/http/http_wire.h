@@ -77,7 +77,8 @@ class HttpWire {
   /// Preload has started that. Throws Error when it cannot be loaded, at every call.
   static const HttpWire& Get();
 
-  /// Starts loading the module on a thread of its own, so that the first request finds it ready.
+  /// Starts loading the module on a worker, so that the first request finds it ready. A failure is
+  /// logged, and the requests fail too.
   static void Preload();
 
   /// Throws Error when the text is no URL.
