@@ -63,7 +63,7 @@ double SecondsPerUnit(int units) {
 SK_BENCHMARK(MovingUnits) {
   const test::TestPack pack(test::BattleSources());
   bench::ReportCostRatio(
-      "a unit's frame among 400, against one among 25", 1.3, [] { return SecondsPerUnit(400); },
+      "a unit's frame among 400, against one among 25", 1.2, [] { return SecondsPerUnit(400); },
       [] { return SecondsPerUnit(25); });
 
   Crowd crowd(25);

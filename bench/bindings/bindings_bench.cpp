@@ -77,7 +77,7 @@ void StoreBareClosures(lua_State* L, const std::vector<const base::TypeInfo*>& t
 }  // namespace
 
 SK_BENCHMARK(GeneratedCall) {
-  CompareCalls("a generated call with three numbers / an unchecked hand-written one", 1.4,
+  CompareCalls("a generated call with three numbers / an unchecked hand-written one", 1.3,
                "MoveTo(i, 2.5, -3)");
 }
 

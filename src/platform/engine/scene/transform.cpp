@@ -74,8 +74,8 @@ Matrix4x4 Transform::get_worldToLocalMatrix() const {
 }
 
 void Transform::set_hasChanged(bool changed) {
-  Fresh();  // Invalidate stops at a stale transform, and would not set the flag again.
   has_changed_ = changed;
+  unchanged_revision_ = Fresh().revision;  // A change of an ancestor moves it on.
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 point) const {
@@ -111,21 +111,17 @@ Vector3 Transform::FromParentSpace(Vector3 vector) const {
   return Unscale(Quaternion::Inverse(local_rotation_) * vector, local_scale_);
 }
 
+// The parent is fresh: Fresh has just read it.
 void Transform::Refresh() const {
   world_.matrix = Matrix4x4::TRS(local_position_, local_rotation_, local_scale_);
   world_.rotation = local_rotation_;
   if (parent_) {
-    world_.matrix = parent_->Fresh().matrix * world_.matrix;
+    world_.matrix = parent_->world_.matrix * world_.matrix;
     world_.rotation = parent_->world_.rotation * world_.rotation;
+    world_.parent_revision = parent_->world_.revision;
   }
   world_.stale = false;
   ++world_.revision;
-}
-
-void Transform::Invalidate() {
-  if (std::exchange(world_.stale, true)) return;
-  has_changed_ = true;
-  for (Transform* child : children_) child->Invalidate();
 }
 
 // Hierarchy

@@ -13,8 +13,10 @@ namespace OrvanEngine {
 enum class Space { World, Self };
 
 /// Where a game object is, and its place in the hierarchy. World values are cached, and worked out
-/// again when they are next read after a change. A scale of 0 is routine, and never leads to NaN:
-/// going from world to local, a collapsed axis gives 0.
+/// again when they are next read after a change. A change marks only the transform that it is made
+/// to: its descendants notice it when they are next read, by the revision of their parent, so that
+/// moving an object costs the same however many objects hang below it. A scale of 0 is routine, and
+/// never leads to NaN: going from world to local, a collapsed axis gives 0.
 class Transform final : public Component {
  public:
   Vector3 get_localPosition() const { return local_position_; }
@@ -47,7 +49,7 @@ class Transform final : public Component {
   Matrix4x4 get_worldToLocalMatrix() const;
 
   /// Set when this transform or an ancestor changes. Only its user clears it.
-  bool get_hasChanged() const { return has_changed_; }
+  bool get_hasChanged() const { return has_changed_ || Fresh().revision != unchanged_revision_; }
   void set_hasChanged(bool changed);
 
   /// Points take all of the transform, vectors all but the position, directions only the rotation.
@@ -105,15 +107,21 @@ class Transform final : public Component {
     Matrix4x4 matrix;
     Quaternion rotation;
     std::uint32_t revision = 0;
-    bool stale = true;  // Then it is stale for all descendants too.
+    std::uint32_t parent_revision = 0;  // The parent's, when this one was worked out.
+    bool stale = true;                  // The local placement or the parent has changed since.
   };
 
+  /// Freshens the ancestors first, from the root down.
   const WorldPlacement& Fresh() const {
-    if (world_.stale) Refresh();
+    const bool parent_moved = parent_ && parent_->Fresh().revision != world_.parent_revision;
+    if (parent_moved || world_.stale) Refresh();
     return world_;
   }
   void Refresh() const;
-  void Invalidate();
+  void Invalidate() {
+    world_.stale = true;
+    has_changed_ = true;
+  }
   Vector3 FromParentSpace(Vector3 vector) const;
   void CheckParent(const Transform& parent) const;
   int Height() const;
@@ -123,6 +131,7 @@ class Transform final : public Component {
   Quaternion local_rotation_;
   Vector3 local_scale_ = Vector3::get_one();
   bool has_changed_ = true;
+  std::uint32_t unchanged_revision_ = 0;  // The world revision when the changed flag was cleared.
   mutable WorldPlacement world_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;

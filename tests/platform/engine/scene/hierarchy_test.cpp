@@ -52,6 +52,34 @@ TEST_F(Hierarchy, TheChangedFlagFollowsAncestorsAndStaysUntilCleared) {
   EXPECT_TRUE(child->get_hasChanged());
 }
 
+// A move marks only the moved transform; those below notice it when read, whatever was read in
+// between and in whichever order.
+TEST_F(Hierarchy, AMoveReachesEveryDescendantWhenItIsRead) {
+  const Handle<Transform> grandchild =
+      NewObject("grandchild", child->get_gameObject())->get_transform();
+  grandchild->set_localPosition({0, 1, 0});
+  EXPECT_THAT(grandchild->get_position(), IsNear({0, 1, 0}));
+  const std::uint32_t revision = grandchild->revision();
+  grandchild->set_hasChanged(false);
+
+  parent->set_position({1, 0, 0});
+  EXPECT_THAT(child->get_position(), IsNear({1, 0, 0}));  // Freshens the middle one alone.
+  parent->set_position({2, 0, 0});
+  child->set_localRotation(Quaternion::Euler(0, 0, 90));
+  EXPECT_TRUE(grandchild->get_hasChanged());
+  EXPECT_NE(grandchild->revision(), revision);
+  EXPECT_THAT(grandchild->get_position(), IsNear({1, 0, 0}));
+
+  grandchild->set_hasChanged(false);
+  EXPECT_FALSE(grandchild->get_hasChanged());
+  grandchild->SetParent(parent);
+  EXPECT_THAT(grandchild->get_position(), IsNear({1, 0, 0}));
+  EXPECT_THAT(grandchild->get_localPosition(), IsNear({-1, 0, 0}));
+  parent->set_localScale({2, 2, 2});
+  EXPECT_THAT(grandchild->get_position(), IsNear({0, 0, 0}));
+  EXPECT_THAT(child->get_position(), IsNear({2, 0, 0}));
+}
+
 TEST_F(Hierarchy, FindsActiveObjectsByNameAndPath) {
   const Handle<GameObject> leaf = NewObject("leaf", child->get_gameObject());
   for (const char* path : {"leaf", "child/leaf", "/parent/child/leaf"}) {
