@@ -25,10 +25,10 @@ const HttpWire* Load() {
   void* const module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
   void* const entry = module ? dlsym(module, "SkirmishStartHttp") : nullptr;
   if (!entry) Fail("HTTP is unavailable: {}", dlerror());
-  const HttpWire& wire = reinterpret_cast<decltype(&SkirmishStartHttp)>(entry)();
+  const HttpWire* const wire = reinterpret_cast<decltype(&SkirmishStartHttp)>(entry)();
   // The TLS library has just registered its own clean-up, which no transfer may outlive.
   std::atexit(StopWorkers);
-  return &wire;
+  return wire;
 }
 
 /// Never destroyed, for a worker may still be starting a request as the process exits.

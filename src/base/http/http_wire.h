@@ -91,5 +91,6 @@ class HttpWire {
 
 }  // namespace base
 
-/// The module's one entry, which starts libcurl. It throws Error when that fails.
-extern "C" [[gnu::visibility("default")]] const base::HttpWire& SkirmishStartHttp();
+/// The module's one entry, which starts libcurl and never returns null. It throws Error when that
+/// fails. A pointer, for an entry of C linkage returns no reference.
+extern "C" [[gnu::visibility("default")]] const base::HttpWire* SkirmishStartHttp();

@@ -165,7 +165,7 @@ class Curl final : public HttpWire {
 }  // namespace
 }  // namespace base::wire
 
-const base::HttpWire& SkirmishStartHttp() {
+const base::HttpWire* SkirmishStartHttp() {
   static const base::wire::Curl curl;
-  return curl;
+  return &curl;
 }
