@@ -9,6 +9,7 @@
 #include "app/remote_input.h"
 #include "app/wiring.h"
 #include "base/file.h"
+#include "base/http/http_wire.h"
 #include "base/log.h"
 #include "base/scope_exit.h"
 #include "base/settings.h"
@@ -114,6 +115,10 @@ int Run(const Options& options) {
   // it loads the driver; so they are built meanwhile. Opening the window reads no description.
   std::jthread preparing(&LuaWrappersRegisterToLua::Prepare);
   Window window(options.window);
+  // Only the update check needs HTTP, and libcurl with the libraries below it takes milliseconds to
+  // load; so it loads meanwhile too. Not while the window opens: loading libraries, the driver's
+  // and these, goes one at a time.
+  base::HttpWire::Preload();
   preparing.join();
   if (!options.window.headless) AudioOutput::Select(AudioOutput::Kind::kSpeakers);
   WireSubsystems();
