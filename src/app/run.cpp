@@ -8,7 +8,9 @@
 
 #include "app/remote_input.h"
 #include "app/wiring.h"
+#include "base/crypto/prepare_crypto.h"
 #include "base/file.h"
+#include "base/http/http_wire.h"
 #include "base/log.h"
 #include "base/scope_exit.h"
 #include "base/settings.h"
@@ -110,10 +112,18 @@ int Run(const Options& options) {
   Application::SetFolders(options.package, options.data);
 
   const DesktopActivity activity;
-  // The bindings take milliseconds to build from the type descriptions, and the window longer, for
-  // it loads the driver; so they are built meanwhile. Opening the window reads no description.
-  std::jthread preparing(&LuaWrappersRegisterToLua::Prepare);
+  // The bindings take milliseconds to build from the type descriptions, and the crypto library to
+  // find its algorithms, and the window longer, for it loads the driver; so they are made ready
+  // meanwhile. Opening the window reads no description and uses no cipher.
+  std::jthread preparing([] {
+    LuaWrappersRegisterToLua::Prepare();
+    base::PrepareCrypto();
+  });
   Window window(options.window);
+  // Only the update check needs HTTP, and libcurl with the libraries below it takes milliseconds to
+  // load; so it loads meanwhile too. Not while the window opens: loading libraries, the driver's
+  // and these, goes one at a time.
+  base::HttpWire::Preload();
   preparing.join();
   if (!options.window.headless) AudioOutput::Select(AudioOutput::Kind::kSpeakers);
   WireSubsystems();

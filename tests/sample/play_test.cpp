@@ -2,6 +2,7 @@
 #include <array>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 
 #include <fmt/format.h>
@@ -220,6 +221,24 @@ TEST(Sample, OnlyTheFirstStartInstallsAndUpdates) {
   ada.AwaitLobby();
   ada->Send("quit");
   ada.ExpectCleanExit();
+}
+
+// A client that finds no HTTP module beside it or above it cannot look for an update, and says so
+// as it would of a server that does not answer.
+TEST(Sample, AClientWithoutItsHttpModuleFindsNoUpdate) {
+  if (!base::FileExists(Built("skirmish-http.so"))) GTEST_SKIP() << "This build links HTTP in";
+  const TempFolder folder;
+  const std::string program = folder / "bin/skirmish";
+  std::filesystem::create_directory(folder / "bin");
+  std::filesystem::copy_file(Built("skirmish"), program);
+  const auto server = StartSampleServer();
+  const TempFolder data;
+  const auto client = StartSampleClient(data, "320x180", program);
+
+  EXPECT_THAT(client->Await("problem: "), HasSubstr("does not answer"));
+  EXPECT_THAT(client->log(), HasSubstr("HTTP is unavailable"));
+  client->Send("quit");
+  EXPECT_EQ(client->AwaitExit(), 0) << client->log();
 }
 
 TEST(Sample, AnUpdateThatTheMakerDidNotSignIsRefused) {

@@ -6,17 +6,14 @@
 #include <optional>
 #include <stop_token>
 #include <string>
-
-#include <curl/curl.h>
+#include <vector>
 
 #include "base/http/http_client.h"
+#include "base/http/http_wire.h"
 
-// The libcurl side of HttpResponse.
+// What HttpResponse does with the module's transfers.
 
 namespace base {
-
-template <class T, auto kRelease>
-using CurlPointer = std::unique_ptr<T, std::integral_constant<decltype(kRelease), kRelease>>;
 
 /// An absolute HTTP or HTTPS URL, parsed once, so that what is checked is what is fetched.
 class HttpUrl {
@@ -24,7 +21,7 @@ class HttpUrl {
   /// Throws for any other text.
   explicit HttpUrl(const std::string& text);
 
-  bool IsHttps() const { return Get(CURLUPART_SCHEME) == "https"; }
+  bool IsHttps() const { return Get(WireUrl::Part::kScheme) == "https"; }
   bool IsLoopback() const;
 
   /// The scheme, the host and the port, which a request's credentials are meant for.
@@ -33,18 +30,19 @@ class HttpUrl {
   /// The URL that a reference leads to from here. Throws when it is ill-formed.
   std::string Resolve(const std::string& reference) const;
 
-  CURLU* handle() const { return handle_.get(); }
+  const WireUrl& wire() const { return *wire_; }
 
  private:
-  void Set(const std::string& text);
-  std::string Get(CURLUPart part, unsigned int flags = 0) const;
+  explicit HttpUrl(std::unique_ptr<WireUrl> wire);
 
-  CurlPointer<CURLU, curl_url_cleanup> handle_;
+  std::string Get(WireUrl::Part part) const { return wire_->Get(part); }
+
+  std::unique_ptr<WireUrl> wire_;
 };
 
 /// One request and its answer on one connection. It follows no redirect, and moves only while it is
 /// asked for something, so a slow reader holds the server back.
-class HttpTransfer {
+class HttpTransfer final : private WireSink {
  public:
   using Clock = std::chrono::steady_clock;
   using Deadline = Clock::time_point;
@@ -61,31 +59,27 @@ class HttpTransfer {
   int status() const { return status_; }
   const std::string& status_line() const { return status_line_; }
   const HttpHeaders& headers() const { return headers_; }
-  std::int64_t content_length() const;
+  std::int64_t content_length() const { return wire_->content_length(); }
   std::optional<std::string> RedirectUrl() const;
 
   /// See HttpResponse::Read.
   std::size_t Read(std::span<std::uint8_t> buffer, HttpRequest::Timeout silence);
 
  private:
-  void Configure(const HttpRequest& request);
-  void AddHeader(const std::string& line);
+  void AddHeader(std::string line);
 
   /// Waits a little for the socket, and takes what has come. A failure ends the transfer.
   void Advance(Deadline deadline);
   void End(std::string error);
 
-  void TakeHeaderLine(std::string_view line);
-  static std::size_t OnHeader(char* data, std::size_t, std::size_t size, void* self);
-  static std::size_t OnBody(char* data, std::size_t, std::size_t size, void* self);
+  void TakeHeaderLine(std::string_view line) override;
+  void TakeBody(std::span<const std::uint8_t> bytes) override;
 
   HttpUrl url_;
   Deadline deadline_;
   std::stop_token stop_;
-  char message_[CURL_ERROR_SIZE] = {};
-  CurlPointer<curl_slist, curl_slist_free_all> request_headers_;
-  CurlPointer<CURLM, curl_multi_cleanup> multi_;
-  CurlPointer<CURL, curl_easy_cleanup> easy_;
+  std::vector<std::string> request_headers_;
+  std::unique_ptr<WireTransfer> wire_;
   std::optional<std::stop_callback<std::function<void()>>> wake_on_stop_;
 
   int status_ = 0;  // Until the last header is here.

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "base/scope_exit.h"
 #include "base/types/registry.h"
 #include "bindings/generated/generated_binding.h"
 #include "script-host/vm/register_lua_wrapper.h"
@@ -49,6 +50,13 @@ static_assert(std::size(kRegistrationOrder) == 175);
 }  // namespace
 
 void LuaWrappersRegisterToLua::RegisterToLua(LuaState lua) {
+  // Some ten thousand closures and names, none of which becomes garbage: the collector's steps
+  // meanwhile would only trace them again.
+  lua_State* const L = lua.GetLuaPtr();
+  const bool paused = LuaAPI::lua_pausecollector(L);
+  const base::ScopeExit resume([&] {
+    if (paused) LuaAPI::lua_resumecollector(L);
+  });
   for (const base::TypeInfo* type : BoundTypes()) GeneratedBinding::Of(*type).RegisterToLua(lua);
 }
 

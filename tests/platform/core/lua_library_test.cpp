@@ -95,5 +95,22 @@ TEST_F(LuaLibraryTest, WrittenNaNsHaveNoSignOnAnyCpu) {
   EXPECT_EQ(base::ReadTextFile(path).value_or("absent"), "nan nan nan nan");
 }
 
+TEST_F(LuaLibraryTest, APausedCollectorFreesNothingAndAStoppedOneStaysStopped) {
+  // Twenty thousand empty tables take over a megabyte; a running collector keeps few of them.
+  const auto kibibytes_kept = [&] {
+    return std::stod(Show(
+        "(function() local before = collectgarbage('count') for i = 1, 20000 do local t = {} end "
+        "return collectgarbage('count') - before end)()"));
+  };
+  ASSERT_TRUE(LuaAPI::lua_pausecollector(L));
+  EXPECT_GT(kibibytes_kept(), 1000);
+  LuaAPI::lua_resumecollector(L);
+  EXPECT_LT(kibibytes_kept(), 500);
+
+  Show("collectgarbage('stop')");
+  EXPECT_FALSE(LuaAPI::lua_pausecollector(L));
+  EXPECT_GT(kibibytes_kept(), 1000);
+}
+
 }  // namespace
 }  // namespace core

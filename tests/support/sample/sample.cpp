@@ -24,10 +24,12 @@ std::unique_ptr<Process> StartSampleServer(int download_seconds, std::string upd
   return server;
 }
 
-std::unique_ptr<Process> StartSampleClient(const TempFolder& data, const std::string& size) {
+std::unique_ptr<Process> StartSampleClient(const TempFolder& data, const std::string& size,
+                                           const std::string& program) {
   return std::make_unique<Process>(
-      Process::Words{Built("skirmish"), "--package", Built("sample/package"), "--data", data.path(),
-                     "--headless", "--size", size, "--input", "-"},
+      Process::Words{program.empty() ? Built("skirmish") : program, "--package",
+                     Built("sample/package"), "--data", data.path(), "--headless", "--size", size,
+                     "--input", "-"},
       Process::Words{"SKIRMISH_SAMPLE_HOST=" + OwnAddress()});
 }
 

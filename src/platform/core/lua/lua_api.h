@@ -81,6 +81,12 @@ class LuaAPI {
   /// Whether a call on this thread has yet to return.
   static bool lua_isrunning(lua_State* L);
 
+  /// Holds the collector back, for work that makes many objects and frees none, which it would only
+  /// trace over and over; lua_resumecollector lets it go on with its cycle, at its pace, from the
+  /// memory in use then. False, and nothing done, when the collector is stopped, as scripts can do.
+  static bool lua_pausecollector(lua_State* L);
+  static void lua_resumecollector(lua_State* L);
+
   // The stack
 
   static int lua_gettop(lua_State* L);

@@ -5,6 +5,9 @@
 #include "platform/core/lua/backend/stock_lua.h"
 #include "platform/core/lua/pinned_bytes.h"
 
+// Lua's own state, only to tell whether its collector is stopped, which its interface cannot.
+#include <lstate.h>
+
 namespace core {
 namespace {
 
@@ -113,6 +116,14 @@ bool LuaAPI::lua_isrunning(lua_State* L) {
   lua_Debug frame;
   return lua_getstack(L, 0, &frame) != 0;
 }
+
+bool LuaAPI::lua_pausecollector(lua_State* L) {
+  if (G(L)->GCthreshold == MAX_LUMEM) return false;  // As LUA_GCSTOP leaves it.
+  ::lua_gc(L, LUA_GCSTOP, 0);
+  return true;
+}
+
+void LuaAPI::lua_resumecollector(lua_State* L) { ::lua_gc(L, LUA_GCRESTART, 0); }
 
 int LuaAPI::lua_gettop(lua_State* L) { return ::lua_gettop(L); }
 
