@@ -49,6 +49,15 @@ void Font::Adopt(base::Bytes data) {
   Open(file ? std::move(file) : std::make_shared<const base::Bytes>(std::move(data)));
 }
 
+void Font::AdoptStored(const StoredData& data) {
+  auto stored = std::make_unique<StoredData>(data);
+  stored->Verify();
+  face_ = std::make_unique<FontFace>(*stored);  // Before the file that the old face reads goes.
+  stored_ = std::move(stored);
+  file_.reset();
+  base::Immortal<LoadedFonts>().emplace_back(this);
+}
+
 // Games give several fonts the same file (one for headings, one for the rest), which is megabytes
 // of Chinese glyphs: those fonts keep one copy of it.
 std::shared_ptr<const base::Bytes> Font::LoadedFile(base::ByteView data) {
@@ -64,12 +73,14 @@ std::shared_ptr<const base::Bytes> Font::LoadedFile(base::ByteView data) {
 void Font::Open(std::shared_ptr<const base::Bytes> file) {
   face_ = std::make_unique<FontFace>(*file);  // Before the bytes that the old face reads go.
   file_ = std::move(file);
+  stored_.reset();
   base::Immortal<LoadedFonts>().emplace_back(this);
 }
 
 void Font::Unload() {
   face_.reset();  // Before the bytes that it reads.
   file_.reset();
+  stored_.reset();
   atlas_.reset();
 }
 
