@@ -52,9 +52,13 @@ const base::Bytes* StoredData::Block(std::size_t index) const {
   try {
     file_->ReadAt(offset_ + start, buffer_);
   } catch (const base::Error&) {
-    return nullptr;  // The file was cut short.
+    has_changed_ = true;  // The file was cut short.
+    return nullptr;
   }
-  if (base::Crc32c(buffer_) != block_checksums_[index]) return nullptr;
+  if (base::Crc32c(buffer_) != block_checksums_[index]) {
+    has_changed_ = true;
+    return nullptr;
+  }
   buffered_block_ = index;
   return &buffer_;
 }

@@ -42,6 +42,9 @@ class StoredData {
   /// took. Nothing, and 0, when the data was not verified, or no longer holds what it held then.
   std::size_t ReadAt(std::uint64_t offset, std::span<std::uint8_t> buffer) const;
 
+  /// Whether a read has found the data changed since it was verified, or cut short.
+  bool has_changed() const { return has_changed_; }
+
  private:
   /// The block in the buffer, when it is read and checked.
   const base::Bytes* Block(std::size_t index) const;
@@ -54,6 +57,7 @@ class StoredData {
   std::vector<std::uint32_t> block_checksums_;  // Empty until verified.
   mutable base::Bytes buffer_;
   mutable std::optional<std::size_t> buffered_block_;
+  mutable bool has_changed_ = false;
 };
 
 }  // namespace OrvanEngine

@@ -152,7 +152,11 @@ void Font::AddGlyphs(std::u32string_view text, int size, FontStyle style) {
     const GlyphAtlas::Key key = KeyOf(character, size, style);
     if (atlas.Use(key, frame) || atlas.WasRefused(key)) continue;
     const auto bitmap = face_->Draw(character, EffectiveSize(size), IsBold(style), IsItalic(style));
-    if (!bitmap || atlas.Add(key, *bitmap, frame)) continue;
+    if (!bitmap) {
+      WarnIfFileChanged();
+      continue;
+    }
+    if (atlas.Add(key, *bitmap, frame)) continue;
 
     // Emptying helps only where glyphs that nothing asked for in this frame take room; whoever
     // still shows those asks for them again.
@@ -167,6 +171,14 @@ void Font::AddGlyphs(std::u32string_view text, int size, FontStyle style) {
           get_name());
     }
   }
+}
+
+void Font::WarnIfFileChanged() {
+  if (!stored_ || !stored_->has_changed() || std::exchange(warned_of_change_, true)) return;
+  base::LogWarning(
+      "The file of the font \"{}\" has changed since it was loaded; the glyphs that it had not "
+      "drawn by then show as missing",
+      get_name());
 }
 
 bool Font::GetCharacterInfo(char32_t character, CharacterInfo& info, int size,

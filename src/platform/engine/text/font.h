@@ -86,6 +86,7 @@ class Font : public Asset {
   void Open(std::shared_ptr<const base::Bytes> file);
   GlyphAtlas& Atlas();
   void AddGlyphs(std::u32string_view text, int size, FontStyle style);
+  void WarnIfFileChanged();
 
   std::shared_ptr<const base::Bytes> file_;   // Shared with the fonts of the same file.
   std::unique_ptr<const StoredData> stored_;  // Or the file is left in a bundle's.
@@ -95,6 +96,7 @@ class Font : public Asset {
   bool announcing_ = false;
   bool may_empty_ = true;  // Once for each outermost request.
   bool warned_of_room_ = false;
+  bool warned_of_change_ = false;
 };
 
 }  // namespace OrvanEngine

@@ -64,7 +64,9 @@ TEST_F(StoredDataTest, RefusesDamageAndReadsNothingThatChangedOrWentSince) {
   Overwrite(kBlock + 1, "x");
   EXPECT_THROW(Stored().ReadAll(), base::Error);
   EXPECT_THROW(Stored().Verify(), base::Error);
+  EXPECT_FALSE(stored.has_changed());
   EXPECT_TRUE(Read(stored, kBlock, 4).empty());
+  EXPECT_TRUE(stored.has_changed());
   EXPECT_TRUE(Read(stored, kBlock - 2, 4).empty());
   EXPECT_EQ(Read(stored, 2 * kBlock, 4), Slice(2 * kBlock, 4));
 

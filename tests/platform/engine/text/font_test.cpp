@@ -183,6 +183,7 @@ TEST_F(StoredFonts, AreRefusedWhenDamagedAndDrawNothingThatChangedSince) {
   font->RequestCharactersInTexture("战斗", 40, kNormal);
   EXPECT_TRUE(Info('a', 40));
   EXPECT_FALSE(Info(U'战', 40) || Info(U'斗', 40));
+  EXPECT_THAT(log.TakeWarnings(), testing::ElementsAre(testing::HasSubstr("has changed")));
   base::File(path, base::File::Mode::kUpdate).Resize(kBefore.size());
   font->RequestCharactersInTexture("胜利", 40, kNormal);
   EXPECT_FALSE(Info(U'胜', 40) || Info(U'利', 40));
