@@ -72,8 +72,10 @@ const GraphicsDevice::Counters& RenderTest::counters() {
   return GraphicsDevice::current()->counters();
 }
 
-Ref<Font> LoadTestFont() {
-  return Font::FromBytes(base::ReadFile(pack::FindInstalledFont("wqy-microhei.ttc")).value());
+Ref<Font> LoadTestFont() { return Font::FromBytes(TestFontFile()); }
+
+base::Bytes TestFontFile() {
+  return base::ReadFile(pack::FindInstalledFont("wqy-microhei.ttc")).value();
 }
 
 testing::Matcher<Color32> Shows(Color expected, int tolerance) {

@@ -52,6 +52,7 @@ class RenderTest : public EngineTest {
 
 /// The default typeface, which has Chinese. It needs no window.
 Ref<OrvanEngine::Font> LoadTestFont();
+base::Bytes TestFontFile();
 
 /// Matches a pixel whose red, green and blue are each within so many steps of 255.
 testing::Matcher<OrvanEngine::Color32> Shows(OrvanEngine::Color expected, int tolerance = 2);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/bytes.h"
+#include "platform/engine/assets/stored_data.h"
 #include "platform/engine/scene/object.h"
 
 namespace OrvanEngine {
@@ -20,6 +21,10 @@ class Asset : public Object {
   /// The same, when the bytes are the asset's to keep: one that holds its file as it is takes them
   /// instead of a copy.
   virtual void Adopt(base::Bytes data) { Load(data); }
+
+  /// The same, when a large asset's bytes were left in the bundle's file. One that reads only parts
+  /// of them keeps the data, and verifies it first; the others take it whole.
+  virtual void AdoptStored(const StoredData& data) { Adopt(data.ReadAll()); }
 
  protected:
   /// Gives up what is large or belongs to a device. Called on destruction by Destroy, by unloading

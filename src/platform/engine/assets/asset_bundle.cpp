@@ -115,7 +115,7 @@ Ref<Object> AssetBundle::Load(std::size_t index) {
   if (std::exchange(slot.loading, true)) base::Fail("{} refers to itself", entry.path);
   const base::ScopeExit loaded([&] { slot.loading = false; });
 
-  const Ref<Object> object = LoadRecord(file_->Read(entry), Resolver());
+  const Ref<Object> object = LoadRecord(file_->ReadLeavingData(entry), Resolver());
   slot.object = object;
   Resources::Keep(object);
   return object;

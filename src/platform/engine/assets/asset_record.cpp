@@ -34,7 +34,11 @@ Ref<Object> Load(const AssetRecord& record, const AssetResolver& resolve, base::
   const Ref<Asset> asset = Cast<Asset>(type->create());
   asset->set_name(record.name);
   FieldReader(resolve, nullptr).ReadObject(document, *asset);
-  if (adoptable) {
+  if (record.stored && adoptable) {
+    asset->AdoptStored(*record.stored);
+  } else if (record.stored) {
+    asset->Load(record.stored->ReadAll());
+  } else if (adoptable) {
     asset->Adopt(std::move(*adoptable));
   } else {
     asset->Load(record.data);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/bytes.h"
+#include "platform/engine/assets/stored_data.h"
 #include "platform/engine/scene/game_object.h"
 
 namespace OrvanEngine {
@@ -18,11 +20,12 @@ struct AssetRecord {
   static constexpr std::string_view kTemplateClass = "GameObject";
   static constexpr std::string_view kSceneClass = "Scene";
 
-  std::string path;        ///< In lower case: "assets/resources/ui/icon.png".
-  std::string name;        ///< The object's, unless the document says otherwise: "Icon".
-  std::string class_name;  ///< A subclass of Asset, or one of the two above.
-  std::string document;    ///< JSON: the authored fields, or the hierarchy.
-  base::Bytes data;        ///< For Asset::Load.
+  std::string path;                  ///< In lower case: "assets/resources/ui/icon.png".
+  std::string name;                  ///< The object's, unless the document says otherwise: "Icon".
+  std::string class_name;            ///< A subclass of Asset, or one of the two above.
+  std::string document;              ///< JSON: the authored fields, or the hierarchy.
+  base::Bytes data;                  ///< For Asset::Load.
+  std::optional<StoredData> stored;  ///< In place of `data`, when that was left in the file.
 };
 
 /// Gives the asset or template at a record's path, or none.
@@ -32,7 +35,7 @@ using AssetResolver = std::function<Ref<Object>(const std::string& path)>;
 /// Throws an Error that says where in the document it went wrong, and leaves nothing behind.
 Ref<Object> LoadRecord(const AssetRecord& record, const AssetResolver& resolve);
 
-/// The same, handing the record's bytes over to the asset.
+/// The same, handing the record's bytes over to the asset, or what is left in the file.
 Ref<Object> LoadRecord(AssetRecord&& record, const AssetResolver& resolve);
 
 /// The same for a scene. Returns its roots, dormant.

@@ -55,7 +55,8 @@ base::Bytes BundleFile::Write(const std::vector<AssetRecord>& records) {
 }
 
 BundleFile::BundleFile(const std::string& path, std::uint64_t offset)
-    : file_(std::in_place, path, base::File::Mode::kRead), file_offset_(offset) {
+    : file_(std::make_shared<const base::File>(path, base::File::Mode::kRead)),
+      file_offset_(offset) {
   ReadTable(file_->Size() - std::min(offset, file_->Size()));
   if (size_ <= kLargestReadWhole) {
     bytes_ = ReadBytes(0, size_);
@@ -65,8 +66,12 @@ BundleFile::BundleFile(const std::string& path, std::uint64_t offset)
 
 BundleFile::BundleFile(base::Bytes bytes) : bytes_(std::move(bytes)) { ReadTable(bytes_.size()); }
 
+AssetRecord BundleFile::Read(const Entry& entry) const { return Read(entry, false); }
+
+AssetRecord BundleFile::ReadLeavingData(const Entry& entry) const { return Read(entry, true); }
+
 // The body is read in its parts, so that a large asset's bytes are read once and never moved.
-AssetRecord BundleFile::Read(const Entry& entry) const {
+AssetRecord BundleFile::Read(const Entry& entry, bool leaving_data) const {
   std::uint64_t next = bodies_offset_ + entry.offset;
   const std::uint64_t end = next + entry.size;
   std::uint32_t checksum = 0;
@@ -85,6 +90,11 @@ AssetRecord BundleFile::Read(const Entry& entry) const {
   AssetRecord record{.path = entry.path, .class_name = entry.class_name};
   record.name = take_text();
   record.document = take_text();
+  if (leaving_data && file_ && end - next > kLargestReadWhole) {
+    if (end > size_) base::Fail("The bundle is cut short");
+    record.stored.emplace(file_, file_offset_ + next, end - next, checksum, entry.checksum);
+    return record;
+  }
   record.data = take(end - next);
   if (checksum != entry.checksum) base::Fail("The bundle is damaged");
   return record;

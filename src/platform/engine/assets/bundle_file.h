@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,11 +37,18 @@ class BundleFile {
   const std::vector<Entry>& entries() const { return entries_; }
   AssetRecord Read(const Entry& entry) const;
 
+  /// The same, except that the data of a large record, in a bundle that is read from its file, is
+  /// left there: `stored` says where, and `data` is empty. Its checksum is left to whoever reads
+  /// it.
+  AssetRecord ReadLeavingData(const Entry& entry) const;
+
  private:
+  /// With the data, or with what `stored` needs.
+  AssetRecord Read(const Entry& entry, bool leaving_data) const;
   void ReadTable(std::uint64_t available);
   base::Bytes ReadBytes(std::uint64_t offset, std::size_t size) const;
 
-  std::optional<base::File> file_;
+  std::shared_ptr<const base::File> file_;  // Shared with the data that is left in it.
   std::uint64_t file_offset_ = 0;
   base::Bytes bytes_;  // The bundle, when there is no file.
   std::uint64_t size_ = 0;

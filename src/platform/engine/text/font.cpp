@@ -49,6 +49,15 @@ void Font::Adopt(base::Bytes data) {
   Open(file ? std::move(file) : std::make_shared<const base::Bytes>(std::move(data)));
 }
 
+void Font::AdoptStored(const StoredData& data) {
+  auto stored = std::make_unique<StoredData>(data);
+  stored->Verify();
+  face_ = std::make_unique<FontFace>(*stored);  // Before the file that the old face reads goes.
+  stored_ = std::move(stored);
+  file_.reset();
+  base::Immortal<LoadedFonts>().emplace_back(this);
+}
+
 // Games give several fonts the same file (one for headings, one for the rest), which is megabytes
 // of Chinese glyphs: those fonts keep one copy of it.
 std::shared_ptr<const base::Bytes> Font::LoadedFile(base::ByteView data) {
@@ -64,12 +73,14 @@ std::shared_ptr<const base::Bytes> Font::LoadedFile(base::ByteView data) {
 void Font::Open(std::shared_ptr<const base::Bytes> file) {
   face_ = std::make_unique<FontFace>(*file);  // Before the bytes that the old face reads go.
   file_ = std::move(file);
+  stored_.reset();
   base::Immortal<LoadedFonts>().emplace_back(this);
 }
 
 void Font::Unload() {
   face_.reset();  // Before the bytes that it reads.
   file_.reset();
+  stored_.reset();
   atlas_.reset();
 }
 
@@ -141,7 +152,11 @@ void Font::AddGlyphs(std::u32string_view text, int size, FontStyle style) {
     const GlyphAtlas::Key key = KeyOf(character, size, style);
     if (atlas.Use(key, frame) || atlas.WasRefused(key)) continue;
     const auto bitmap = face_->Draw(character, EffectiveSize(size), IsBold(style), IsItalic(style));
-    if (!bitmap || atlas.Add(key, *bitmap, frame)) continue;
+    if (!bitmap) {
+      WarnIfFileChanged();
+      continue;
+    }
+    if (atlas.Add(key, *bitmap, frame)) continue;
 
     // Emptying helps only where glyphs that nothing asked for in this frame take room; whoever
     // still shows those asks for them again.
@@ -156,6 +171,14 @@ void Font::AddGlyphs(std::u32string_view text, int size, FontStyle style) {
           get_name());
     }
   }
+}
+
+void Font::WarnIfFileChanged() {
+  if (!stored_ || !stored_->has_changed() || std::exchange(warned_of_change_, true)) return;
+  base::LogWarning(
+      "The file of the font \"{}\" has changed since it was loaded; the glyphs that it had not "
+      "drawn by then show as missing",
+      get_name());
 }
 
 bool Font::GetCharacterInfo(char32_t character, CharacterInfo& info, int size,

@@ -60,6 +60,11 @@ class Font : public Asset {
   /// The data is a TrueType or OpenType file; of a collection the first face is used.
   void Load(base::ByteView data) override;
   void Adopt(base::Bytes data) override;
+
+  /// Leaves the file where it is, and reads the glyphs from there: the bytes of most of them are
+  /// never needed.
+  void AdoptStored(const StoredData& data) override;
+
   static Ref<Font> FromBytes(base::ByteView file);
 
   /// The oldest font that is still loaded, if any.
@@ -81,14 +86,17 @@ class Font : public Asset {
   void Open(std::shared_ptr<const base::Bytes> file);
   GlyphAtlas& Atlas();
   void AddGlyphs(std::u32string_view text, int size, FontStyle style);
+  void WarnIfFileChanged();
 
-  std::shared_ptr<const base::Bytes> file_;  // Shared with the fonts of the same file.
+  std::shared_ptr<const base::Bytes> file_;   // Shared with the fonts of the same file.
+  std::unique_ptr<const StoredData> stored_;  // Or the file is left in a bundle's.
   std::unique_ptr<FontFace> face_;
   std::unique_ptr<GlyphAtlas> atlas_;
   Ref<Material> material_;
   bool announcing_ = false;
   bool may_empty_ = true;  // Once for each outermost request.
   bool warned_of_room_ = false;
+  bool warned_of_change_ = false;
 };
 
 }  // namespace OrvanEngine

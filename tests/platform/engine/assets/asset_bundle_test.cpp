@@ -157,6 +157,13 @@ TEST_F(Bundles, ALargeBundleIsReadAssetByAssetAndGivesEachItsBytesWhole) {
   const Ref<AssetBundle> bundle = AssetBundle::LoadFromFile(file);
   EXPECT_EQ(Cast<TextAsset>(bundle->LoadAsset("assets/resources/big.bytes"))->get_text(), text);
   EXPECT_EQ(LoadGuard(*bundle)->stats->health, 9);
+
+  // Its bytes are checked as they are read.
+  const std::string baked = *base::ReadTextFile(file);
+  base::File(file, base::File::Mode::kUpdate).WriteAt(baked.find(text) + 1000, base::ToBytes("!"));
+  base::SetLogEcho(false);
+  EXPECT_FALSE(AssetBundle::LoadFromFile(file)->LoadAsset("assets/resources/big.bytes"));
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("damaged")));
 }
 
 TEST_F(Bundles, DamageAnywhereGivesAnErrorLineAndNothing) {

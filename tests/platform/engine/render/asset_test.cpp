@@ -105,6 +105,19 @@ TEST_F(Sources, AreBakedIntoWhatDraws) {
   EXPECT_TRUE(Cast<Font>(bundle->LoadAsset("assets/resources/body.font"))->HasCharacter(U'战'));
 }
 
+TEST_F(Sources, AFontInABundlesFileDrawsFromThereAfterTheBundleCloses) {
+  sources.Write("Body.font.json", R"({"installed": "wqy-microhei.ttc"})");
+  const base::Bytes baked = pack::BakeBundle({sources.path()});
+  const std::string file = sources.Write("bundle", base::AsText(baked));
+  const Ref<AssetBundle> bundle = AssetBundle::LoadFromFile(file);
+  const Ref<Font> font = Cast<Font>(bundle->LoadAsset("assets/resources/body.font"));
+  bundle->Unload(false);
+  font->RequestCharactersInTexture("战", 40, FontStyle::Normal);
+  CharacterInfo info;
+  ASSERT_TRUE(font->GetCharacterInfo(U'战', info, 40, FontStyle::Normal));
+  EXPECT_EQ(info.advance, 40);
+}
+
 TEST_F(Sources, ThatAreFaultyAreRefusedByName) {
   const std::array<std::string, 3> cases[] = {
       {"Bad.png", "\x89PNG....", "corrupt"},

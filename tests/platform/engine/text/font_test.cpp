@@ -2,11 +2,14 @@
 
 #include <functional>
 
+#include "base/file.h"
+#include "platform/engine/assets/stored_data.h"
 #include "platform/engine/render/quad_batch.h"
 #include "platform/engine/render/texture_2d.h"
 #include "platform/engine/text/backend/font_face.h"
 #include "support/engine/block_font_file.h"
 #include "support/render/render_test.h"
+#include "support/temp_folder.h"
 
 namespace OrvanEngine {
 namespace {
@@ -124,6 +127,66 @@ TEST_F(Fonts, FontsOfOneFileShareItAndEachOutlivesTheOther) {
   ASSERT_TRUE(twin->GetCharacterInfo(U'战', info, 40, kNormal));
   EXPECT_EQ(info.advance, 40);
   EXPECT_FALSE(twin->GetCharacterInfo('a', info, 30, kNormal));  // Each keeps its own glyphs.
+}
+
+// As a font in a bundle's file is read: from the file, block by block, as glyphs are drawn.
+class StoredFonts : public Fonts {
+ protected:
+  static constexpr std::string_view kBefore = "the bundle's table";
+
+  StoredFonts() {
+    const std::string text(base::AsText(file));
+    path = folder.Write("data", std::string(kBefore) + text + "the next record");
+    font = MakeRef<Font>();
+    font->AdoptStored(Stored());
+  }
+
+  /// Through a handle of its own, which goes when the bundle closes.
+  StoredData Stored() const {
+    return StoredData(std::make_shared<const base::File>(path, base::File::Mode::kRead),
+                      kBefore.size(), file.size(), 0, base::Crc32c(file));
+  }
+
+  void Overwrite(std::size_t offset, base::ByteView bytes) const {
+    base::File(path, base::File::Mode::kUpdate).WriteAt(kBefore.size() + offset, bytes);
+  }
+
+  const base::Bytes file = test::TestFontFile();
+  test::TempFolder folder;
+  std::string path;
+};
+
+TEST_F(StoredFonts, DrawAsFromMemoryAfterTheirBundleClosed) {
+  const Ref<Font> loaded = test::LoadTestFont();
+  loaded->RequestCharactersInTexture("ag 战", 40, kNormal);
+  font->RequestCharactersInTexture("ag 战", 40, kNormal);
+  for (const char32_t character : std::u32string_view(U"ag 战")) {
+    CharacterInfo expected;
+    ASSERT_TRUE(loaded->GetCharacterInfo(character, expected, 40, kNormal));
+    const std::optional<CharacterInfo> info = Info(character, 40);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(
+        std::tie(info->advance, info->minX, info->maxX, info->minY, info->maxY),
+        std::tie(expected.advance, expected.minX, expected.maxX, expected.minY, expected.maxY));
+  }
+  EXPECT_GT(std::ranges::max(Coverage(U'战', 40)), 0.9f);
+}
+
+TEST_F(StoredFonts, AreRefusedWhenDamagedAndDrawNothingThatChangedSince) {
+  Overwrite(file.size() / 2, base::ToBytes("damage"));
+  EXPECT_THAT([&] { MakeRef<Font>()->AdoptStored(Stored()); },
+              testing::ThrowsMessage<base::Error>(testing::HasSubstr("damaged")));
+
+  // What was drawn before stays. An update that reuses the space leaves the rest missing.
+  font->RequestCharactersInTexture("a", 40, kNormal);
+  Overwrite(0, base::Bytes(file.size(), 0));
+  font->RequestCharactersInTexture("战斗", 40, kNormal);
+  EXPECT_TRUE(Info('a', 40));
+  EXPECT_FALSE(Info(U'战', 40) || Info(U'斗', 40));
+  EXPECT_THAT(log.TakeWarnings(), testing::ElementsAre(testing::HasSubstr("has changed")));
+  base::File(path, base::File::Mode::kUpdate).Resize(kBefore.size());
+  font->RequestCharactersInTexture("胜利", 40, kNormal);
+  EXPECT_FALSE(Info(U'胜', 40) || Info(U'利', 40));
 }
 
 class Printing : public test::RenderTest {

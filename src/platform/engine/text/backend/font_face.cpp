@@ -5,6 +5,7 @@
 #include <freetype/ftsynth.h>
 
 #include "base/error.h"
+#include "platform/engine/assets/stored_data.h"
 #include "platform/engine/text/glyph_atlas.h"
 
 namespace OrvanEngine {
@@ -21,19 +22,48 @@ bool FitsTheAtlas(const FT_Outline& outline) {
   return box.xMax - box.xMin <= kMostSubpixels && box.yMax - box.yMin <= kMostSubpixels;
 }
 
+/// FreeType's stream reading: a count of 0 asks whether the offset can be reached.
+unsigned long ReadStored(FT_Stream stream, unsigned long offset, unsigned char* buffer,
+                         unsigned long count) {
+  const auto& file = *static_cast<const StoredData*>(stream->descriptor.pointer);
+  if (count == 0) return offset <= file.size() ? 0 : 1;
+  return file.ReadAt(offset, {buffer, count});
+}
+
+void RequireScalable(FT_Error error, FT_Face face) {
+  if (error != 0 || !FT_IS_SCALABLE(face)) base::Fail("Not a TrueType or OpenType font");
+}
+
 }  // namespace
 
 void FontFace::Closer::operator()(FT_Library library) const { FT_Done_FreeType(library); }
 
-FontFace::FontFace(base::ByteView file) {
+void FontFace::Start() {
   FT_Library library = nullptr;
   if (FT_Init_FreeType(&library) != 0) base::Fail("Cannot start FreeType");
   library_.reset(library);
-  if (FT_New_Memory_Face(library, file.data(), std::ssize(file), 0, &face_) != 0 ||
-      !FT_IS_SCALABLE(face_)) {
-    base::Fail("Not a TrueType or OpenType font");
-  }
 }
+
+FontFace::FontFace(base::ByteView file) {
+  Start();
+  const FT_Error error =
+      FT_New_Memory_Face(library_.get(), file.data(), std::ssize(file), 0, &face_);
+  RequireScalable(error, face_);
+}
+
+FontFace::FontFace(const StoredData& file) : stream_(std::make_unique<FT_StreamRec>()) {
+  stream_->size = file.size();
+  stream_->descriptor.pointer = const_cast<StoredData*>(&file);  // Only read through.
+  stream_->read = &ReadStored;
+  Start();
+  FT_Open_Args args = {};
+  args.flags = FT_OPEN_STREAM;
+  args.stream = stream_.get();
+  const FT_Error error = FT_Open_Face(library_.get(), &args, 0, &face_);
+  RequireScalable(error, face_);
+}
+
+FontFace::~FontFace() = default;
 
 bool FontFace::Has(char32_t character) const { return FT_Get_Char_Index(face_, character) != 0; }
 

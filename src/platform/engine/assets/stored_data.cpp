@@ -1,0 +1,81 @@
+#include "platform/engine/assets/stored_data.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "base/error.h"
+
+namespace OrvanEngine {
+namespace {
+
+[[noreturn]] void FailDamaged() { base::Fail("The bundle is damaged"); }
+
+}  // namespace
+
+StoredData::StoredData(std::shared_ptr<const base::File> file, std::uint64_t offset,
+                       std::uint64_t size, std::uint32_t checksum, std::uint32_t expected)
+    : file_(std::move(file)),
+      offset_(offset),
+      size_(size),
+      checksum_(checksum),
+      expected_(expected) {}
+
+base::Bytes StoredData::ReadAll() const {
+  base::Bytes bytes(size_);
+  file_->ReadAt(offset_, bytes);
+  if (base::Crc32c(bytes, checksum_) != expected_) FailDamaged();
+  return bytes;
+}
+
+void StoredData::Verify() {
+  if (!block_checksums_.empty() || size_ == 0) return;
+  std::vector<std::uint32_t> checksums;
+  checksums.reserve((size_ + kBlockSize - 1) / kBlockSize);
+  base::Bytes block(std::min<std::uint64_t>(size_, kBlockSize));
+  std::uint32_t checksum = checksum_;
+  for (std::uint64_t start = 0; start < size_; start += kBlockSize) {
+    const std::span<std::uint8_t> part(block.data(),
+                                       std::min<std::uint64_t>(kBlockSize, size_ - start));
+    file_->ReadAt(offset_ + start, part);
+    checksums.push_back(base::Crc32c(part));
+    checksum = base::Crc32c(part, checksum);
+  }
+  if (checksum != expected_) FailDamaged();
+  block_checksums_ = std::move(checksums);
+}
+
+const base::Bytes* StoredData::Block(std::size_t index) const {
+  if (buffered_block_ == index) return &buffer_;
+  buffered_block_.reset();
+  const std::uint64_t start = index * kBlockSize;
+  buffer_.resize(std::min<std::uint64_t>(kBlockSize, size_ - start));
+  try {
+    file_->ReadAt(offset_ + start, buffer_);
+  } catch (const base::Error&) {
+    has_changed_ = true;  // The file was cut short.
+    return nullptr;
+  }
+  if (base::Crc32c(buffer_) != block_checksums_[index]) {
+    has_changed_ = true;
+    return nullptr;
+  }
+  buffered_block_ = index;
+  return &buffer_;
+}
+
+std::size_t StoredData::ReadAt(std::uint64_t offset, std::span<std::uint8_t> buffer) const {
+  if (block_checksums_.empty() || offset >= size_) return 0;
+  const std::size_t count = std::min<std::uint64_t>(buffer.size(), size_ - offset);
+  for (std::size_t done = 0; done < count;) {
+    const std::uint64_t at = offset + done;
+    const base::Bytes* const block = Block(at / kBlockSize);
+    if (!block) return 0;
+    const std::size_t within = at % kBlockSize;
+    const std::size_t part = std::min(count - done, block->size() - within);
+    std::memcpy(buffer.data() + done, block->data() + within, part);
+    done += part;
+  }
+  return count;
+}
+
+}  // namespace OrvanEngine
