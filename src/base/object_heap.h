@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
+#include <vector>
 
 namespace base {
 
@@ -30,5 +32,34 @@ class ObjectHeap {
   /// counted here: this is for counters that hold per-frame work to no allocation at all.
   static std::size_t allocations();
 };
+
+/// Puts a container's elements in the object heap, for the buffers that a frame walks together
+/// with their objects: a crowd's buffers then lie in the order of their making too.
+template <class T>
+struct ObjectHeapAllocator {
+  using value_type = T;
+
+  static_assert(alignof(T) <= 16, "The object heap aligns to 16 bytes");
+
+  ObjectHeapAllocator() = default;
+  template <class U>
+  ObjectHeapAllocator(const ObjectHeapAllocator<U>& /*other*/) {}
+
+  T* allocate(std::size_t count) {
+    if (count > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_array_new_length();
+    return static_cast<T*>(ObjectHeap::Allocate(count * sizeof(T)));
+  }
+  void deallocate(T* memory, std::size_t count) noexcept {
+    ObjectHeap::Free(memory, count * sizeof(T));
+  }
+
+  template <class U>
+  bool operator==(const ObjectHeapAllocator<U>& /*other*/) const {
+    return true;
+  }
+};
+
+template <class T>
+using ObjectHeapVector = std::vector<T, ObjectHeapAllocator<T>>;
 
 }  // namespace base

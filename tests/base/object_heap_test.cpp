@@ -91,6 +91,14 @@ TEST(ObjectHeap, ThreadsAllocateAtTheSameTime) {
   other.join();
 }
 
+TEST(ObjectHeap, AVectorGrowsThereAndIsCounted) {
+  const std::size_t before = ObjectHeap::allocations();
+  base::ObjectHeapVector<int> numbers;
+  for (int i = 0; i < 1000; ++i) numbers.push_back(i);
+  EXPECT_EQ(numbers[999] - numbers[0], 999);
+  EXPECT_GT(ObjectHeap::allocations(), before);
+}
+
 struct Small : HostObject {
   int value = 7;
 };
