@@ -151,26 +151,90 @@ struct Heap {
   std::array<SizeClass, kClassCount> classes;
 };
 
+/// Each thread keeps a few blocks of each class at hand, and goes to the slabs for a batch at a
+/// time: a value boxed and dropped in every call, or a burst of them that the script collector
+/// frees at once, then takes the lock once in a batch. A batch comes from the slabs lowest first
+/// and goes out in that order, so that a crowd made after another still lies in order; and so few
+/// are kept that it hardly matters which freed blocks it gets first.
+constexpr std::size_t kCachedPerClass = 32;
+constexpr std::size_t kBatch = kCachedPerClass / 2;
+
+struct ThreadCache {
+  std::array<std::array<void*, kCachedPerClass>, kClassCount> blocks;  // The next on top.
+  std::array<std::uint8_t, kClassCount> counts{};
+};
+
+// Plain data, which outlives the closer below: objects may still be freed after it has run.
+thread_local ThreadCache cache;
+thread_local bool cache_armed = false;  // Whether the thread's closer has been made.
+thread_local bool cache_closed = false;
 thread_local std::size_t taken = 0;
+
+/// Gives the thread's cached blocks back to the slabs as the thread ends.
+struct CacheCloser {
+  bool armed = false;
+
+  ~CacheCloser() {
+    cache_closed = true;
+    Heap& heap = Immortal<Heap>();
+    const std::scoped_lock hold(heap.lock);
+    for (std::size_t size_class = 0; size_class < kClassCount; ++size_class) {
+      while (cache.counts[size_class] > 0) {
+        heap.classes[size_class].Give(cache.blocks[size_class][--cache.counts[size_class]]);
+      }
+    }
+  }
+};
+
+thread_local CacheCloser closer;
+
+void Refill(std::size_t size_class) {
+  if (!cache_armed) cache_armed = closer.armed = true;  // A closer is made at its first use.
+  std::array<void*, kCachedPerClass>& blocks = cache.blocks[size_class];
+  Heap& heap = Immortal<Heap>();
+  const std::scoped_lock hold(heap.lock);
+  for (std::size_t i = kBatch; i-- > 0;) blocks[i] = heap.classes[size_class].Take(size_class);
+  cache.counts[size_class] = kBatch;
+}
+
+void GiveBackOldest(std::size_t size_class) {
+  std::array<void*, kCachedPerClass>& blocks = cache.blocks[size_class];
+  {
+    Heap& heap = Immortal<Heap>();
+    const std::scoped_lock hold(heap.lock);
+    for (std::size_t i = 0; i < kBatch; ++i) heap.classes[size_class].Give(blocks[i]);
+  }
+  std::copy(blocks.begin() + kBatch, blocks.end(), blocks.begin());
+  cache.counts[size_class] = kCachedPerClass - kBatch;
+}
 
 }  // namespace
 
 void* ObjectHeap::Allocate(std::size_t size) {
   if (kSanitized || size > kLargest) return ::operator new(size);
   const std::size_t size_class = ClassOf(size);
-  Heap& heap = Immortal<Heap>();
-  const std::scoped_lock hold(heap.lock);
-  void* const memory = heap.classes[size_class].Take(size_class);
   ++taken;
-  return memory;
+  if (cache_closed) {
+    Heap& heap = Immortal<Heap>();
+    const std::scoped_lock hold(heap.lock);
+    return heap.classes[size_class].Take(size_class);
+  }
+  if (cache.counts[size_class] == 0) Refill(size_class);
+  return cache.blocks[size_class][--cache.counts[size_class]];
 }
 
 void ObjectHeap::Free(void* memory, std::size_t size) noexcept {
   if (!memory) return;
   if (kSanitized || size > kLargest) return ::operator delete(memory);
-  Heap& heap = Immortal<Heap>();
-  const std::scoped_lock hold(heap.lock);
-  heap.classes[ClassOf(size)].Give(memory);
+  const std::size_t size_class = ClassOf(size);
+  if (cache_closed) {
+    Heap& heap = Immortal<Heap>();
+    const std::scoped_lock hold(heap.lock);
+    return heap.classes[size_class].Give(memory);
+  }
+  if (!cache_armed) cache_armed = closer.armed = true;
+  if (cache.counts[size_class] == kCachedPerClass) GiveBackOldest(size_class);
+  cache.blocks[size_class][cache.counts[size_class]++] = memory;
 }
 
 std::size_t ObjectHeap::allocations() { return taken; }
