@@ -16,10 +16,10 @@ namespace base {
 /// lie one after another, however often the heap has been emptied and filled.
 ///
 /// Sizes up to kLargest bytes come in classes at most an eighth larger than asked for, aligned to
-/// 16 bytes; larger ones go to the general heap. Each thread keeps the last few blocks of each
-/// class that it freed, for its next allocations of that class. A slab that empties goes back to
-/// the general heap, unless it is the last one of its class. Any thread may allocate and free.
-/// Under the address sanitizer everything goes to the general heap, so that it watches every
+/// 16 bytes; larger ones go to the general heap. Each thread keeps a few blocks of each class at
+/// hand, which it takes from the slabs and gives back to them in batches. A slab that empties goes
+/// back to the general heap, unless it is the last one of its class. Any thread may allocate and
+/// free. Under the address sanitizer everything goes to the general heap, so that it watches every
 /// object's bounds.
 class ObjectHeap {
  public:
