@@ -10,6 +10,7 @@
 #include "base/any.h"
 #include "base/error.h"
 #include "base/immortal.h"
+#include "base/object_heap.h"
 #include "base/types/registry.h"
 #include "base/types/type.h"
 
@@ -88,6 +89,21 @@ const base::TypeInfo& HostObject::ResolveType() const {
 
 base::ObjectId HostObject::ClaimId() const {
   return id_ = base::Immortal<SlotTable>().Claim(const_cast<HostObject*>(this));
+}
+
+void* HostObject::operator new(std::size_t size) { return base::ObjectHeap::Allocate(size); }
+
+void* HostObject::operator new(std::size_t size, std::align_val_t alignment) {
+  return ::operator new(size, alignment);
+}
+
+void HostObject::operator delete(void* memory, std::size_t size) noexcept {
+  base::ObjectHeap::Free(memory, size);
+}
+
+void HostObject::operator delete(void* memory, std::size_t size,
+                                 std::align_val_t alignment) noexcept {
+  ::operator delete(memory, size, alignment);
 }
 
 void HostObject::Delete() const {

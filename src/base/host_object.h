@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 
 #include "base/types/annotations.h"
@@ -43,6 +45,13 @@ class HostObject {
   virtual ~HostObject();
   HostObject(const HostObject&) = delete;
   HostObject& operator=(const HostObject&) = delete;
+
+  /// Host objects live in their own heap, where those made together lie together: see
+  /// base/object_heap.h. Over-aligned classes go to the general heap.
+  static void* operator new(std::size_t size);
+  static void* operator new(std::size_t size, std::align_val_t alignment);
+  static void operator delete(void* memory, std::size_t size) noexcept;
+  static void operator delete(void* memory, std::size_t size, std::align_val_t alignment) noexcept;
 
   /// The exact class, or the nearest base that has a description. Not for use in constructors.
   const base::TypeInfo& type() const { return type_ ? *type_ : ResolveType(); }

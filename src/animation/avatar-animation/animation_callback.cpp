@@ -46,6 +46,9 @@ void AnimationCallback::OnDestroy() {
 }
 
 void AnimationCallback::Update() {
+  // In a crowd the looks have left the cache since the last frame. Asked for now, they arrive
+  // while the machine steps.
+  __builtin_prefetch(materialMgr.get());
   if (enableAnimator && animator_) animator_->Update(Time::get_deltaTime());
   if (materialMgr) materialMgr->DoUpdate();
 }

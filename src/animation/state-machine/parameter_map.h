@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/object_heap.h"
 #include "base/types/annotations.h"
 
 namespace client {
@@ -66,7 +67,7 @@ class SK_VALUE ParameterMap {
   auto end() const { return entries_.end(); }
 
  private:
-  std::vector<Entry> entries_;
+  base::ObjectHeapVector<Entry> entries_;  // Read by every test of a transition.
 };
 
 }  // namespace client

@@ -25,6 +25,9 @@ void Hide(SimpleState& state) {
 }  // namespace
 
 void SimpleAnimator::Update(float seconds) {
+  // In a crowd the clips' component has left the cache since the last frame. Asked for now, it
+  // arrives while the state's time line moves.
+  __builtin_prefetch(anim.get());
   if (!currState || !anim || _pause) return;
   const Ref<SimpleAnimator> alive = this;
   State(currState)->CheckSatisfiedExitTime();

@@ -6,6 +6,7 @@
 
 #include "animation/state-machine/simple_animation_event.h"
 #include "animation/state-machine/simple_state_machine_data.h"
+#include "base/object_heap.h"
 #include "platform/engine/animation/animation_clip.h"
 #include "platform/engine/animation/animation_state.h"
 
@@ -173,8 +174,8 @@ class SimpleState : public HostObject {
   // `transis` as it was when the machine was built, which no listener can change under a loop.
   // The bits spare most checks the walk: one for each tested parameter, by its hash.
   std::uint64_t tested_parameters_ = 0;
-  Transitions exitTimeTransisArr;
-  Transitions transisArr;
+  base::ObjectHeapVector<Ref<SimpleTransition>> exitTimeTransisArr;
+  base::ObjectHeapVector<Ref<SimpleTransition>> transisArr;
 
   std::string _name;
   Ref<OrvanEngine::AnimationClip> _clip;

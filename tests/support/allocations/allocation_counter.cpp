@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "base/object_heap.h"
+
 namespace {
 
 thread_local std::size_t allocations = 0;
@@ -24,7 +26,8 @@ void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 std::size_t test::CountAllocations(base::FunctionRef<void()> work) {
-  const std::size_t before = allocations;
+  // Host objects come from their own heap, which counts them apart.
+  const std::size_t before = allocations + base::ObjectHeap::allocations();
   work();
-  return allocations - before;
+  return allocations + base::ObjectHeap::allocations() - before;
 }

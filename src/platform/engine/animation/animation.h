@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/object_heap.h"
 #include "platform/engine/animation/rig.h"
 #include "platform/engine/scene/behaviour.h"
 
@@ -79,7 +80,7 @@ class Animation final : public Behaviour {
   SK_AUTHORED WrapMode wrapMode_ = WrapMode::Default;
 
   bool has_authored_states_ = false;  // Made on first use, which may come before waking.
-  std::vector<Ref<AnimationState>> states_;
+  base::ObjectHeapVector<Ref<AnimationState>> states_;  // Walked by every sample.
   Rig rig_;
 };
 

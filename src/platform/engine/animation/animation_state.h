@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/object_heap.h"
 #include "platform/engine/animation/animation_clip.h"
 
 namespace OrvanEngine {
@@ -65,7 +66,8 @@ class SK_NO_CONSTRUCTORS AnimationState final : public HostObject {
   float speed_ = 1;
   WrapMode wrap_mode_;
   bool enabled_ = false;
-  std::optional<std::vector<std::uint16_t>> bones_;  // The rig's bone for each track, once bound.
+  // The rig's bone for each track, once bound.
+  std::optional<base::ObjectHeapVector<std::uint16_t>> bones_;
   std::string name_;
 };
 

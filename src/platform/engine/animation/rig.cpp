@@ -84,7 +84,7 @@ void Rig::Sample(Transform& root, std::span<const Ref<AnimationState>> states) {
 }
 
 void Rig::Bind(Transform& root, AnimationState& state) {
-  std::vector<std::uint16_t> bones;
+  base::ObjectHeapVector<std::uint16_t> bones;
   bones.reserve(state.clip_->tracks().size());
   for (const AnimationTrack& track : state.clip_->tracks()) {
     bones.push_back(IndexOf(root.Find(track.path)));

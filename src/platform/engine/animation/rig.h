@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "base/object_heap.h"
 #include "platform/engine/animation/animation_state.h"
 
 namespace OrvanEngine {
@@ -26,7 +27,7 @@ class Rig {
   void Bind(Transform& root, AnimationState& state);
   std::uint16_t IndexOf(Handle<Transform> bone);
 
-  std::vector<Handle<Transform>> bones_;
+  base::ObjectHeapVector<Handle<Transform>> bones_;
 };
 
 }  // namespace OrvanEngine

@@ -109,8 +109,12 @@ void World::Run(Phase phase) {
 
 template <void (Behaviour::*kCall)()>
 void World::CallEach(const PhaseList& list) {
+  // In a crowd each behaviour has left the cache since the last frame. Asked for a few calls
+  // ahead, it arrives while the ones before it run.
+  constexpr std::size_t kPrefetchAhead = 4;
   // By index: a call may let others join, which moves the list.
   for (std::size_t i = 0, count = list.members.size(); i < count; ++i) {
+    if (i + kPrefetchAhead < count) __builtin_prefetch(list.members[i + kPrefetchAhead]);
     if (Behaviour* const behaviour = list.members[i]) {
       base::Guarded(behaviour, [behaviour] { (behaviour->*kCall)(); });
     }

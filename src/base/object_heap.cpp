@@ -1,0 +1,242 @@
+#include "base/object_heap.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <mutex>
+#include <new>
+#include <vector>
+
+#include "base/immortal.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define SK_OBJECT_HEAP_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SK_OBJECT_HEAP_SANITIZED 1
+#endif
+#endif
+
+namespace base {
+namespace {
+
+#ifdef SK_OBJECT_HEAP_SANITIZED
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+constexpr std::size_t kSlabBytes = 32 * 1024;  // Also their alignment, which finds a slot's slab.
+constexpr std::size_t kGranule = 16;
+constexpr std::size_t kMostSlots = kSlabBytes / kGranule;
+constexpr std::size_t kWords = kMostSlots / 64;
+
+// Steps of 16 bytes up to 256, then eight steps to each doubling, up to kLargest.
+constexpr std::size_t kFineLimit = 256;
+constexpr std::size_t kStepsPerDoubling = 8;
+constexpr std::size_t kClassCount = kFineLimit / kGranule + 3 * kStepsPerDoubling;
+static_assert(kFineLimit << 3 == ObjectHeap::kLargest);
+
+constexpr std::size_t ClassOf(std::size_t size) {
+  if (size <= kFineLimit) return size == 0 ? 0 : (size - 1) / kGranule;
+  std::size_t octave_start = kFineLimit;
+  std::size_t first_class = kFineLimit / kGranule;
+  while (size > 2 * octave_start) {
+    octave_start *= 2;
+    first_class += kStepsPerDoubling;
+  }
+  return first_class + (size - octave_start - 1) / (octave_start / kStepsPerDoubling);
+}
+
+constexpr std::size_t SlotBytesOf(std::size_t size_class) {
+  if (size_class < kFineLimit / kGranule) return (size_class + 1) * kGranule;
+  std::size_t octave_start = kFineLimit;
+  size_class -= kFineLimit / kGranule;
+  while (size_class >= kStepsPerDoubling) {
+    octave_start *= 2;
+    size_class -= kStepsPerDoubling;
+  }
+  return octave_start + (size_class + 1) * (octave_start / kStepsPerDoubling);
+}
+
+static_assert(ClassOf(ObjectHeap::kLargest) == kClassCount - 1);
+static_assert(SlotBytesOf(kClassCount - 1) == ObjectHeap::kLargest);
+static_assert(SlotBytesOf(ClassOf(300)) == 320 && SlotBytesOf(ClassOf(1025)) == 1152);
+
+/// A slab's bookkeeping sits at its start, and its slots follow.
+struct Slab {
+  std::uint32_t slot_bytes;
+  std::uint32_t capacity;
+  std::uint32_t used = 0;
+  std::uint32_t first_word = 0;              // No free slot lies below this word of `free`.
+  std::array<std::uint64_t, kWords> free{};  // A set bit is a free slot.
+
+  static constexpr std::size_t kSlotsOffset = 320;
+
+  std::byte* slots() { return reinterpret_cast<std::byte*>(this) + kSlotsOffset; }
+  bool is_full() const { return used == capacity; }
+
+  void* Take() {
+    std::uint32_t word = first_word;
+    while (free[word] == 0) ++word;
+    const int bit = std::countr_zero(free[word]);
+    free[word] &= free[word] - 1;
+    first_word = word;
+    ++used;
+    return slots() + (std::size_t{word} * 64 + static_cast<std::size_t>(bit)) * slot_bytes;
+  }
+
+  void Give(void* memory) {
+    const auto slot = static_cast<std::uint32_t>((static_cast<std::byte*>(memory) - slots()) /
+                                                 static_cast<std::ptrdiff_t>(slot_bytes));
+    free[slot / 64] |= std::uint64_t{1} << (slot % 64);
+    first_word = std::min(first_word, slot / 64);
+    --used;
+  }
+};
+
+static_assert(sizeof(Slab) <= Slab::kSlotsOffset);
+
+Slab* NewSlab(std::size_t slot_bytes) {
+  void* const memory = ::operator new (kSlabBytes, std::align_val_t{kSlabBytes});
+  Slab* const slab = new (memory)
+      Slab{.slot_bytes = static_cast<std::uint32_t>(slot_bytes),
+           .capacity = static_cast<std::uint32_t>((kSlabBytes - Slab::kSlotsOffset) / slot_bytes)};
+  for (std::uint32_t slot = 0; slot < slab->capacity; ++slot) {
+    slab->free[slot / 64] |= std::uint64_t{1} << (slot % 64);
+  }
+  return slab;
+}
+
+void DeleteSlab(Slab* slab) {
+  slab->~Slab();
+  ::operator delete (slab, std::align_val_t{kSlabBytes});
+}
+
+Slab* SlabOf(void* memory) {
+  return reinterpret_cast<Slab*>(reinterpret_cast<std::uintptr_t>(memory) & ~(kSlabBytes - 1));
+}
+
+struct SizeClass {
+  std::vector<Slab*> slabs;    // By address.
+  std::size_t first_open = 0;  // No slab below this index has a free slot.
+
+  void* Take(std::size_t size_class) {
+    while (first_open < slabs.size() && slabs[first_open]->is_full()) ++first_open;
+    if (first_open == slabs.size()) {
+      Slab* const slab = NewSlab(SlotBytesOf(size_class));
+      // Every other slab is full, so the new one is the first that is open, wherever it falls.
+      const auto place = slabs.insert(std::ranges::upper_bound(slabs, slab), slab);
+      first_open = static_cast<std::size_t>(place - slabs.begin());
+    }
+    return slabs[first_open]->Take();
+  }
+
+  void Give(void* memory) {
+    Slab* const slab = SlabOf(memory);
+    slab->Give(memory);
+    const auto place = std::ranges::lower_bound(slabs, slab);
+    const auto index = static_cast<std::size_t>(place - slabs.begin());
+    first_open = std::min(first_open, index);
+    if (slab->used == 0 && slabs.size() > 1) {
+      slabs.erase(place);
+      DeleteSlab(slab);
+    }
+  }
+};
+
+struct Heap {
+  std::mutex lock;
+  std::array<SizeClass, kClassCount> classes;
+};
+
+/// Each thread keeps a few blocks of each class at hand, and goes to the slabs for a batch at a
+/// time: a value boxed and dropped in every call, or a burst of them that the script collector
+/// frees at once, then takes the lock once in a batch. A batch comes from the slabs lowest first
+/// and goes out in that order, so that a crowd made after another still lies in order; and so few
+/// are kept that it hardly matters which freed blocks it gets first.
+constexpr std::size_t kCachedPerClass = 32;
+constexpr std::size_t kBatch = kCachedPerClass / 2;
+
+struct ThreadCache {
+  std::array<std::array<void*, kCachedPerClass>, kClassCount> blocks;  // The next on top.
+  std::array<std::uint8_t, kClassCount> counts{};
+};
+
+// Plain data, which outlives the closer below: objects may still be freed after it has run.
+thread_local ThreadCache cache;
+thread_local bool cache_armed = false;  // Whether the thread's closer has been made.
+thread_local bool cache_closed = false;
+thread_local std::size_t taken = 0;
+
+/// Gives the thread's cached blocks back to the slabs as the thread ends.
+struct CacheCloser {
+  bool armed = false;
+
+  ~CacheCloser() {
+    cache_closed = true;
+    Heap& heap = Immortal<Heap>();
+    const std::scoped_lock hold(heap.lock);
+    for (std::size_t size_class = 0; size_class < kClassCount; ++size_class) {
+      while (cache.counts[size_class] > 0) {
+        heap.classes[size_class].Give(cache.blocks[size_class][--cache.counts[size_class]]);
+      }
+    }
+  }
+};
+
+thread_local CacheCloser closer;
+
+void Refill(std::size_t size_class) {
+  if (!cache_armed) cache_armed = closer.armed = true;  // A closer is made at its first use.
+  std::array<void*, kCachedPerClass>& blocks = cache.blocks[size_class];
+  Heap& heap = Immortal<Heap>();
+  const std::scoped_lock hold(heap.lock);
+  for (std::size_t i = kBatch; i-- > 0;) blocks[i] = heap.classes[size_class].Take(size_class);
+  cache.counts[size_class] = kBatch;
+}
+
+void GiveBackOldest(std::size_t size_class) {
+  std::array<void*, kCachedPerClass>& blocks = cache.blocks[size_class];
+  {
+    Heap& heap = Immortal<Heap>();
+    const std::scoped_lock hold(heap.lock);
+    for (std::size_t i = 0; i < kBatch; ++i) heap.classes[size_class].Give(blocks[i]);
+  }
+  std::copy(blocks.begin() + kBatch, blocks.end(), blocks.begin());
+  cache.counts[size_class] = kCachedPerClass - kBatch;
+}
+
+}  // namespace
+
+void* ObjectHeap::Allocate(std::size_t size) {
+  if (kSanitized || size > kLargest) return ::operator new(size);
+  const std::size_t size_class = ClassOf(size);
+  ++taken;
+  if (cache_closed) {
+    Heap& heap = Immortal<Heap>();
+    const std::scoped_lock hold(heap.lock);
+    return heap.classes[size_class].Take(size_class);
+  }
+  if (cache.counts[size_class] == 0) Refill(size_class);
+  return cache.blocks[size_class][--cache.counts[size_class]];
+}
+
+void ObjectHeap::Free(void* memory, std::size_t size) noexcept {
+  if (!memory) return;
+  if (kSanitized || size > kLargest) return ::operator delete(memory);
+  const std::size_t size_class = ClassOf(size);
+  if (cache_closed) {
+    Heap& heap = Immortal<Heap>();
+    const std::scoped_lock hold(heap.lock);
+    return heap.classes[size_class].Give(memory);
+  }
+  if (!cache_armed) cache_armed = closer.armed = true;
+  if (cache.counts[size_class] == kCachedPerClass) GiveBackOldest(size_class);
+  cache.blocks[size_class][cache.counts[size_class]++] = memory;
+}
+
+std::size_t ObjectHeap::allocations() { return taken; }
+
+}  // namespace base

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstddef>
+#include <new>
+#include <vector>
+
+namespace base {
+
+/// The memory of host objects, kept apart from the general heap.
+///
+/// A crowd's frame walks its units' objects in the order in which they were made. Once a few
+/// crowds have come and gone, the general heap hands each new object whichever block of its size
+/// was freed last, so that one unit's objects lie scattered over many pages, and the frame misses
+/// the cache and the page tables at nearly every object. Here objects of one size class share
+/// slabs, and the lowest free slot of the lowest slab goes first: objects made one after another
+/// lie one after another, however often the heap has been emptied and filled.
+///
+/// Sizes up to kLargest bytes come in classes at most an eighth larger than asked for, aligned to
+/// 16 bytes; larger ones go to the general heap. Each thread keeps a few blocks of each class at
+/// hand, which it takes from the slabs and gives back to them in batches. A slab that empties goes
+/// back to the general heap, unless it is the last one of its class. Any thread may allocate and
+/// free. Under the address sanitizer everything goes to the general heap, so that it watches every
+/// object's bounds.
+class ObjectHeap {
+ public:
+  static constexpr std::size_t kLargest = 2048;
+
+  /// Never null: throws std::bad_alloc.
+  static void* Allocate(std::size_t size);
+  /// Takes the size that was given to Allocate.
+  static void Free(void* memory, std::size_t size) noexcept;
+
+  /// How many blocks the calling thread has taken from the slabs. The general heap's own are not
+  /// counted here: this is for counters that hold per-frame work to no allocation at all.
+  static std::size_t allocations();
+};
+
+/// Puts a container's elements in the object heap, for the buffers that a frame walks together
+/// with their objects: a crowd's buffers then lie in the order of their making too.
+template <class T>
+struct ObjectHeapAllocator {
+  using value_type = T;
+
+  static_assert(alignof(T) <= 16, "The object heap aligns to 16 bytes");
+
+  ObjectHeapAllocator() = default;
+  template <class U>
+  ObjectHeapAllocator(const ObjectHeapAllocator<U>& /*other*/) {}
+
+  T* allocate(std::size_t count) {
+    if (count > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_array_new_length();
+    return static_cast<T*>(ObjectHeap::Allocate(count * sizeof(T)));
+  }
+  void deallocate(T* memory, std::size_t count) noexcept {
+    ObjectHeap::Free(memory, count * sizeof(T));
+  }
+
+  template <class U>
+  bool operator==(const ObjectHeapAllocator<U>& /*other*/) const {
+    return true;
+  }
+};
+
+template <class T>
+using ObjectHeapVector = std::vector<T, ObjectHeapAllocator<T>>;
+
+}  // namespace base

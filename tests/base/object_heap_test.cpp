@@ -1,0 +1,117 @@
+#include "base/object_heap.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/ref.h"
+
+namespace {
+
+using base::ObjectHeap;
+
+struct Block {
+  std::byte* memory;
+  std::size_t size;
+};
+
+std::uintptr_t Address(const void* memory) { return reinterpret_cast<std::uintptr_t>(memory); }
+
+/// Fills each block with its own number, so that an overlap shows as a wrong byte.
+std::vector<Block> TakeMarked(const std::vector<std::size_t>& sizes) {
+  std::vector<Block> blocks;
+  for (const std::size_t size : sizes) {
+    auto* const memory = static_cast<std::byte*>(ObjectHeap::Allocate(size));
+    std::memset(memory, static_cast<int>(blocks.size() % 251), size);
+    blocks.push_back({memory, size});
+  }
+  return blocks;
+}
+
+void ExpectMarksAndGiveBack(const std::vector<Block>& blocks) {
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    const Block& block = blocks[i];
+    EXPECT_EQ(Address(block.memory) % 16, 0u) << block.size;
+    const auto mark = static_cast<std::byte>(i % 251);
+    EXPECT_TRUE(std::all_of(block.memory, block.memory + block.size,
+                            [mark](std::byte each) { return each == mark; }))
+        << "block " << i << " of " << block.size << " bytes";
+  }
+  for (const Block& block : blocks) ObjectHeap::Free(block.memory, block.size);
+}
+
+TEST(ObjectHeap, ObjectsMadeAfterChurnLieInTheOrderOfMaking) {
+  // Two sizes, interleaved, as a unit's objects are, over several slabs of each class.
+  std::vector<std::size_t> sizes;
+  for (int i = 0; i < 3000; ++i) sizes.push_back(i % 2 == 0 ? 48 : 200);
+  std::vector<Block> blocks = TakeMarked(sizes);
+  std::ranges::shuffle(blocks, std::mt19937(23));
+  for (const Block& block : blocks) ObjectHeap::Free(block.memory, block.size);
+
+  // The general heap would hand back the blocks freed last first, in the order of the shuffle.
+  // Here each block of a size follows the one before it, but where a slab ends.
+  blocks = TakeMarked(sizes);
+  for (const std::size_t size : {48, 200}) {
+    std::uintptr_t previous = 0;
+    int blocks_of_size = 0;
+    int breaks = 0;
+    for (const Block& block : blocks) {
+      if (block.size != size) continue;
+      const std::uintptr_t address = Address(block.memory);
+      if (blocks_of_size++ > 0 && (address < previous || address - previous > size + 16)) {
+        ++breaks;
+      }
+      previous = address;
+    }
+    EXPECT_LT(breaks, blocks_of_size / 20) << size;
+  }
+  ExpectMarksAndGiveBack(blocks);
+}
+
+TEST(ObjectHeap, BlocksOfEverySizeKeepApart) {
+  std::vector<std::size_t> sizes;
+  for (std::size_t size = 1; size <= ObjectHeap::kLargest + 64; size += 7) sizes.push_back(size);
+  for (int round = 0; round < 3; ++round) sizes.insert(sizes.end(), sizes.begin(), sizes.end());
+  ExpectMarksAndGiveBack(TakeMarked(sizes));
+}
+
+TEST(ObjectHeap, ThreadsAllocateAtTheSameTime) {
+  const auto churn = [](std::size_t size) {
+    for (int round = 0; round < 50; ++round) {
+      ExpectMarksAndGiveBack(TakeMarked(std::vector<std::size_t>(200, size)));
+    }
+  };
+  std::thread other(churn, 64);
+  churn(64);
+  other.join();
+}
+
+TEST(ObjectHeap, AVectorGrowsThereAndIsCounted) {
+  const std::size_t before = ObjectHeap::allocations();
+  base::ObjectHeapVector<int> numbers;
+  for (int i = 0; i < 1000; ++i) numbers.push_back(i);
+  EXPECT_EQ(numbers[999] - numbers[0], 999);
+  EXPECT_GT(ObjectHeap::allocations(), before);
+}
+
+struct Small : HostObject {
+  int value = 7;
+};
+
+struct alignas(64) OverAligned : HostObject {
+  int value = 8;
+};
+
+TEST(ObjectHeap, HostObjectsOfAnyAlignmentLiveThere) {
+  const Ref<Small> small = MakeRef<Small>();
+  const Ref<OverAligned> aligned = MakeRef<OverAligned>();
+  EXPECT_EQ(small->value + aligned->value, 15);
+  EXPECT_EQ(Address(aligned.get()) % 64, 0u);
+}
+
+}  // namespace
