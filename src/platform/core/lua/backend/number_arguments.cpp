@@ -1,0 +1,28 @@
+#include "platform/core/lua/number_arguments.h"
+
+#include "platform/core/lua/backend/stock_lua.h"
+
+// The VM's own layout of its stack and closures, to read the common case where the entries of its
+// API would each look up the index again.
+#include <lobject.h>
+#include <lstate.h>
+
+namespace core {
+
+const void* ReadNumberArguments(lua_State* L, int first, std::span<double> numbers) {
+  const TValue* argument = L->base + (first - 1);
+  for (double& number : numbers) {
+    const double value = argument < L->top && ttisnumber(argument)
+                             ? nvalue(argument)
+                             : ::lua_tonumber(L, static_cast<int>(argument - L->base) + 1);
+    number = LuaAPI::lua_Fix32ToFloat(LuaAPI::DoubleToFix32(value));
+    ++argument;
+  }
+  const Closure* const running = clvalue(L->ci->func);
+  if (running->c.nupvalues >= 1 && ttislightuserdata(&running->c.upvalue[0])) {
+    return pvalue(&running->c.upvalue[0]);
+  }
+  return ::lua_touserdata(L, LuaAPI::kFirstUpvalue);
+}
+
+}  // namespace core
