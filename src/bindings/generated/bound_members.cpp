@@ -6,7 +6,6 @@
 
 #include "base/error.h"
 #include "base/types/type.h"
-#include "platform/core/lua/number_arguments.h"
 #include "script-host/vm/entry.h"
 #include "script-host/vm/lua_instance.h"
 #include "script-host/vm/lua_wrapper_helper.h"
@@ -123,18 +122,30 @@ union NumberArguments {
   Any values[kCount];
 };
 
-/// For a method whose `kCount` parameters are all floats or doubles, after self at index 1 unless
-/// it is static. The context and the numbers come in one read.
+/// For a method whose `kCount` parameters, if any, are all floats or doubles, after self at index 1
+/// unless it is static. The context, self and the numbers come in one read; self is then checked as
+/// CheckInstance checks it, which gives the error for one that fails.
 template <bool kStatic, std::size_t kCount>
 int CallWithNumbers(LuaState lua) {
   constexpr int kFirst = kStatic ? 1 : 2;
   std::array<double, kCount> numbers;
-  const auto& [self_type, method] =
-      *static_cast<const BoundMethod*>(core::ReadNumberArguments(lua.GetLuaPtr(), kFirst, numbers));
-  HostObject* const self = kStatic ? nullptr : &lua.CheckInstance(1, *self_type);
+  HostObject** held = nullptr;
+  const auto& [self_type, method] = *static_cast<const BoundMethod*>(
+      LuaAPI::lua_tonumbercall(lua.GetLuaPtr(), kStatic ? nullptr : &held, kFirst, numbers));
+  HostObject* self = held ? *held : nullptr;
+  if (!kStatic && (!self || self->is_destroyed() ||
+                   (&self->type() != self_type && !self->type().IsA(*self_type)))) {
+    self = &lua.CheckInstance(1, *self_type);
+  }
   const Ref<HostObject> alive = self;
-  NumberArguments<kCount> arguments(numbers, std::make_index_sequence<kCount>());
-  const Any result = method->invoke(self, arguments.values);
+  const Any result = [&] {
+    if constexpr (kCount == 0) {
+      return method->invoke(self, nullptr);
+    } else {
+      NumberArguments<kCount> arguments(numbers, std::make_index_sequence<kCount>());
+      return method->invoke(self, arguments.values);
+    }
+  }();
   if (!method->result) return 0;
   PushValue(lua, *method->result, result);
   return 1;
@@ -143,7 +154,7 @@ int CallWithNumbers(LuaState lua) {
 template <bool kStatic, std::size_t... kCounts>
 HostFunction NumberCallerFor(std::size_t count, std::index_sequence<kCounts...>) {
   HostFunction caller = nullptr;
-  ((count == kCounts + 1 ? caller = Entry<&CallWithNumbers<kStatic, kCounts + 1>> : caller), ...);
+  ((count == kCounts ? caller = Entry<&CallWithNumbers<kStatic, kCounts>> : caller), ...);
   return caller;
 }
 
@@ -207,9 +218,8 @@ HostFunction CallerOf(const base::MethodInfo& method) {
   if (std::ranges::any_of(parameters, &base::ParameterInfo::by_reference)) {
     return Entry<&CallAnyMethod>;
   }
-  if (!parameters.empty() && parameters.size() <= kMaxUnrolledParameters &&
-      std::ranges::all_of(parameters, IsReal)) {
-    constexpr auto kCounts = std::make_index_sequence<kMaxUnrolledParameters>();
+  if (parameters.size() <= kMaxUnrolledParameters && std::ranges::all_of(parameters, IsReal)) {
+    constexpr auto kCounts = std::make_index_sequence<kMaxUnrolledParameters + 1>();
     return method.is_static() ? NumberCallerFor<true>(parameters.size(), kCounts)
                               : NumberCallerFor<false>(parameters.size(), kCounts);
   }
