@@ -35,6 +35,8 @@ class Gadget : public HostObject {
   static Any Same(const Any& value) { return value; }
   static std::vector<int> List() { return {1}; }
   int Last(int, int, int, int, int, int, int, int last) const { return last; }
+  double Weigh(float mass, double scale) const { return mass * scale; }
+  static float Half(float value) { return value / 2; }
 
   SK_HOST_SECTION;
   Event<> clicked;

@@ -55,7 +55,7 @@ TEST_F(GeneratedBindingTest, APlainClassPublishesItsNamesInOrder) {
   EXPECT_EQ(PublishedNames<Gadget>(),
             "new_Instance new_Instance_String get_label set_label label get_partner set_partner "
             "partner get_verbose set_verbose verbose get_kLimit kLimit add_Clicked Parse Halve "
-            "Narrow Largest Echo Same List Last Equals_Instance_Object Equals "
+            "Narrow Largest Echo Same List Last Weigh Half Equals_Instance_Object Equals "
             "Equals_Static_Object_Object Equals1 GetHashCode GetType ToString ReferenceEquals");
 }
 
@@ -74,6 +74,11 @@ TEST_F(GeneratedBindingTest, ValuesCrossByTheirDeclaredTypes) {
       {"Gadget.Echo(5), Gadget.Echo(id) == id", "0,true"},
       {"Gadget.Same(true), Gadget.Same(2.5), Gadget.Same('t'), Gadget.Same({})", "true,2.5,t,nil"},
       {"g:Last(1, 2, 3, 4, 5, 6, 7, 8, 9)", "8"},
+      // Numbers cross as fixed point: cut toward zero below 2^-32, and saturated beyond 2^31.
+      {"g:Weigh(2.5, -3), g:Weigh('4', 0.5), g:Weigh(nil, {}), g:Weigh(2^40, 1), Gadget.Half(3)",
+       "-7.5,2,0,2147483648,1.5"},
+      {"g:Weigh(2^-33, 2^20), g:Weigh(2^-32, 2^20), g:Weigh(-1.5 * 2^-32, 2^20)",
+       "0,0.000244140625,-0.000244140625"},
       {"coroutine.wrap(function() return g:label() end)()", "12"},
   };
   for (const auto& [call, result] : kResults) EXPECT_EQ(vm.Show(call), result) << call;
@@ -135,9 +140,10 @@ TEST_F(GeneratedBindingTest, AValueUserdataOwnsItsCopy) {
 TEST_F(GeneratedBindingTest, AWrongSelfOrArgumentIsAScriptError) {
   vm.Publish<Color, Gadget>();
   vm.Run("c, g = Color.get_red(), Gadget.new_Instance()");
-  for (const char* call : {"Gadget.get_label()", "Gadget.label(c)", "Gadget.ToString(c)",
-                           "g:set_partner(c)", "g:set_partner(1)", "g:add_Clicked(g)",
-                           "Color.op_Addition(c)", "Color.Lerp(c, g, 0)", "Color.r(io.stdout)"}) {
+  for (const char* call :
+       {"Gadget.get_label()", "Gadget.label(c)", "Gadget.ToString(c)", "g:set_partner(c)",
+        "g:set_partner(1)", "g:add_Clicked(g)", "Color.op_Addition(c)", "Color.Lerp(c, g, 0)",
+        "Color.r(io.stdout)", "Gadget.Weigh(c, 1, 1)", "Gadget.Weigh()"}) {
     EXPECT_THAT(vm.ErrorOf(call), HasSubstr("Expected")) << call;
   }
 }

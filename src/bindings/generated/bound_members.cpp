@@ -82,8 +82,10 @@ Any ReadValue(LuaState lua, const base::Shape& shape, int index) {
 
 using Reader = Any (*)(LuaState, const base::Shape&, int index);
 
-/// For methods that take only floats, as most that scripts call every frame do.
-Any ReadFloat(LuaState lua, const base::Shape&, int index) { return lua.ToNumber(index); }
+/// A float or a double: most methods that scripts call every frame take only those.
+bool IsReal(const base::ParameterInfo& parameter) {
+  return parameter.shape->kind == ShapeKind::kFloat || parameter.shape->kind == ShapeKind::kDouble;
+}
 
 void PushValue(LuaState lua, const base::Shape& shape, const Any& value) {
   if (shape.kind == ShapeKind::kChar) {  // A value class that no VM publishes.
@@ -107,6 +109,53 @@ int CallUnrolled(LuaState lua) {
   if (!method->result) return 0;
   PushValue(lua, *method->result, result);
   return 1;
+}
+
+/// The arguments of a method that takes only numbers. They own nothing, and are left undestroyed.
+template <std::size_t kCount>
+union NumberArguments {
+  template <std::size_t... I>
+  NumberArguments(const std::array<double, kCount>& numbers, std::index_sequence<I...>)
+      : values{Any(numbers[I])...} {}
+  ~NumberArguments() {}
+
+  Any values[kCount];
+};
+
+/// For a method whose `kCount` parameters, if any, are all floats or doubles, after self at index 1
+/// unless it is static. The context, self and the numbers come in one read; self is then checked as
+/// CheckInstance checks it, which gives the error for one that fails.
+template <bool kStatic, std::size_t kCount>
+int CallWithNumbers(LuaState lua) {
+  constexpr int kFirst = kStatic ? 1 : 2;
+  std::array<double, kCount> numbers;
+  HostObject** held = nullptr;
+  const auto& [self_type, method] = *static_cast<const BoundMethod*>(
+      LuaAPI::lua_tonumbercall(lua.GetLuaPtr(), kStatic ? nullptr : &held, kFirst, numbers));
+  HostObject* self = held ? *held : nullptr;
+  if (!kStatic && (!self || self->is_destroyed() ||
+                   (&self->type() != self_type && !self->type().IsA(*self_type)))) {
+    self = &lua.CheckInstance(1, *self_type);
+  }
+  const Ref<HostObject> alive = self;
+  const Any result = [&] {
+    if constexpr (kCount == 0) {
+      return method->invoke(self, nullptr);
+    } else {
+      NumberArguments<kCount> arguments(numbers, std::make_index_sequence<kCount>());
+      return method->invoke(self, arguments.values);
+    }
+  }();
+  if (!method->result) return 0;
+  PushValue(lua, *method->result, result);
+  return 1;
+}
+
+template <bool kStatic, std::size_t... kCounts>
+HostFunction NumberCallerFor(std::size_t count, std::index_sequence<kCounts...>) {
+  HostFunction caller = nullptr;
+  ((count == kCounts ? caller = Entry<&CallWithNumbers<kStatic, kCounts>> : caller), ...);
+  return caller;
 }
 
 int CallAnyMethod(LuaState lua) {
@@ -169,10 +218,12 @@ HostFunction CallerOf(const base::MethodInfo& method) {
   if (std::ranges::any_of(parameters, &base::ParameterInfo::by_reference)) {
     return Entry<&CallAnyMethod>;
   }
-  const bool only_floats = std::ranges::all_of(
-      parameters, [](base::ParameterInfo p) { return p.shape->kind == ShapeKind::kFloat; });
-  return only_floats ? CallerFor<ReadFloat>(parameters.size())
-                     : CallerFor<ReadValue>(parameters.size());
+  if (parameters.size() <= kMaxUnrolledParameters && std::ranges::all_of(parameters, IsReal)) {
+    constexpr auto kCounts = std::make_index_sequence<kMaxUnrolledParameters + 1>();
+    return method.is_static() ? NumberCallerFor<true>(parameters.size(), kCounts)
+                              : NumberCallerFor<false>(parameters.size(), kCounts);
+  }
+  return CallerFor<ReadValue>(parameters.size());
 }
 
 constinit const HostFunction kFieldGetter = Entry<&GetField>;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "base/bytes.h"
@@ -148,6 +149,23 @@ class LuaAPI {
     return block && block->tag == &tag_of<T> ? &block->value : nullptr;
   }
 
+  /// For a host function whose arguments are numbers, after a userdata made for a `T` unless
+  /// `self` is null, and which scripts call by the thousand each frame: in one call, the running
+  /// closure's context, as lua_tocontext gives it; in `self` what lua_touserdata<T> gives for
+  /// index 1; and in `numbers` the arguments from stack index `first` (1 or more) on, each as
+  /// lua_tonumber gives it, back as a double. A missing argument, or one that is no number, reads
+  /// as 0.
+  template <class T>
+  static const void* lua_tonumbercall(lua_State* L, T** self, int first,
+                                      std::span<double> numbers) {
+    void* block = nullptr;
+    const void* const context =
+        ReadNumberCall(L, self ? sizeof(Block<T>) : 0, &block, first, numbers);
+    auto* const held = static_cast<Block<T>*>(block);
+    if (self) *self = held && held->tag == &tag_of<T> ? &held->value : nullptr;
+    return context;
+  }
+
   // Tables
 
   static void lua_createtable(lua_State* L, int elements, int fields);
@@ -193,6 +211,9 @@ class LuaAPI {
   static double NumberAt(lua_State* L, int index);
   static void* NewBlock(lua_State* L, std::size_t size);
   static void* BlockOfSize(lua_State* L, int index, std::size_t size);
+  /// The context; the block of `size` bytes at index 1 in `block`, unless `size` is 0.
+  static const void* ReadNumberCall(lua_State* L, std::size_t size, void** block, int first,
+                                    std::span<double> numbers);
 };
 
 }  // namespace core
