@@ -2,9 +2,13 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
 #include <sstream>
 #include <thread>
 
+#include <elf.h>
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -34,8 +38,23 @@ class Patience {
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
-/// The command, under the build's emulator if it starts one of the build's programs: those of a
-/// cross build start neither by themselves nor from a process that runs under the emulator.
+/// Whether the file is a program for the CPU that this one was built for: one of the build's, or a
+/// copy of one that a test made elsewhere.
+bool IsProgramForThisCpu(const std::string& path) {
+#if defined(__aarch64__)
+  constexpr std::uint16_t kMachine = EM_AARCH64;
+#else
+  constexpr std::uint16_t kMachine = EM_X86_64;
+#endif
+  Elf64_Ehdr header{};
+  std::ifstream file(path, std::ios::binary);
+  if (!file.read(reinterpret_cast<char*>(&header), sizeof header)) return false;
+  return std::memcmp(header.e_ident, ELFMAG, SELFMAG) == 0 && header.e_machine == kMachine;
+}
+
+/// The command, under the build's emulator if it starts one of the build's programs, or a copy of
+/// one: those of a cross build start neither by themselves nor from a process that runs under the
+/// emulator.
 Process::Words UnderEmulator(const Process::Words& command) {
   static const Process::Words emulator = [] {
     const std::optional<base::Bytes> text = base::ReadFile(SKIRMISH_BUILD "emulator");
@@ -44,7 +63,10 @@ Process::Words UnderEmulator(const Process::Words& command) {
     for (std::string word; stream >> word;) words.push_back(word);
     return words;
   }();
-  if (emulator.empty() || !command.front().starts_with(SKIRMISH_BUILD)) return command;
+  if (emulator.empty() ||
+      !(command.front().starts_with(SKIRMISH_BUILD) || IsProgramForThisCpu(command.front()))) {
+    return command;
+  }
   Process::Words emulated = emulator;
   emulated.insert(emulated.end(), command.begin(), command.end());
   return emulated;
