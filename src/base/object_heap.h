@@ -64,4 +64,14 @@ struct ObjectHeapAllocator {
 template <class T>
 using ObjectHeapVector = std::vector<T, ObjectHeapAllocator<T>>;
 
+/// A base that puts a class's instances in the object heap, for the plain objects that a frame
+/// reaches through a unit's host objects. For classes without derived ones, as the size that
+/// delete passes is that of the static type.
+struct InObjectHeap {
+  static void* operator new(std::size_t size) { return ObjectHeap::Allocate(size); }
+  static void operator delete(void* memory, std::size_t size) noexcept {
+    ObjectHeap::Free(memory, size);
+  }
+};
+
 }  // namespace base

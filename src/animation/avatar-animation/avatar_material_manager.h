@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "animation/looks/mat_state.h"
+#include "base/object_heap.h"
 #include "base/text.h"
 
 namespace client {
@@ -20,8 +22,9 @@ class IShowHideRenderer;
 /// The unit's animation component makes it, starts it, steps it after its machine and clears it;
 /// the avatar forwards the scripts' requests. Looks are loaded once per path. A state, once made
 /// for an asset, is kept and made new at each push, so a unit that is struck again and again
-/// allocates nothing after the first time. Main thread only.
-class AvatarMaterialManager {
+/// allocates nothing after the first time. A crowd's frame walks every stack, so the stack and its
+/// states live in the object heap. Main thread only.
+class AvatarMaterialManager final : public base::InObjectHeap {
  public:
   explicit AvatarMaterialManager(AnimationCallback& animation);
   ~AvatarMaterialManager();
@@ -52,7 +55,7 @@ class AvatarMaterialManager {
   void ShowOrHide(bool flag);
 
   MatShaderGroup* affectMats() const { return affectMats_.get(); }
-  const std::vector<MatState*>& states() const { return states_; }
+  std::span<MatState* const> states() const { return states_; }
   /// The look pushed last, which stays after it comes off; null before the first push.
   MatState* currState() const { return currState_; }
 
@@ -68,9 +71,10 @@ class AvatarMaterialManager {
   IShowHideRenderer* iShowHide = nullptr;             // A component of the model's object, or null.
   Handle<OrvanEngine::Component> iShowHideComponent;  // Tells whether that one still exists.
   std::unique_ptr<MatShaderGroup> affectMats_;
-  std::vector<MatState*> states_;  // Bottom first.
+  base::ObjectHeapVector<MatState*> states_;  // Bottom first.
   MatState* currState_ = nullptr;
-  std::vector<std::unique_ptr<MatState>> made_;  // Every state made, by asset, for reuse.
+  base::ObjectHeapVector<std::unique_ptr<MatState>>
+      made_;  // Every state made, by asset, for reuse.
   base::TextMap<Ref<MaterialParameterAsset>> parametAssetDic;
   std::vector<Handle<OrvanEngine::Renderer>> rdrList;
 };

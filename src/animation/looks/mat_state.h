@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "animation/looks/material_parameter.h"
+#include "base/object_heap.h"
 #include "platform/engine/render/renderer.h"
 
 namespace client {
@@ -24,7 +25,9 @@ class MatShaderGroup {
 ///
 /// Whoever holds a stack of states restores those above a state before restoring it, and applies
 /// them again after, so that each state's shaders stay the ones beneath it.
-class MatState {
+///
+/// A crowd's frame counts every state down, so states live in the object heap.
+class MatState final : public base::InObjectHeap {
  public:
   static constexpr float kPermanent = 1e30f;
 
