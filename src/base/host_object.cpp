@@ -101,9 +101,10 @@ void HostObject::operator delete(void* memory, std::size_t size) noexcept {
   base::ObjectHeap::Free(memory, size);
 }
 
-void HostObject::operator delete(void* memory, std::size_t size,
+// The global sized forms are not declared where the compiler leaves sized deallocation off.
+void HostObject::operator delete(void* memory, std::size_t /*size*/,
                                  std::align_val_t alignment) noexcept {
-  ::operator delete(memory, size, alignment);
+  ::operator delete(memory, alignment);
 }
 
 void HostObject::Delete() const {
