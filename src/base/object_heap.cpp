@@ -239,4 +239,6 @@ void ObjectHeap::Free(void* memory, std::size_t size) noexcept {
 
 std::size_t ObjectHeap::allocations() { return taken; }
 
+bool ObjectHeap::keeps_own_blocks() { return !kSanitized; }
+
 }  // namespace base

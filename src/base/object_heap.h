@@ -33,6 +33,9 @@ class ObjectHeap {
   /// How many blocks the calling thread has taken from the slabs. The general heap's own are not
   /// counted here: this is for counters that hold per-frame work to no allocation at all.
   static std::size_t allocations();
+
+  /// False under the address sanitizer, where every block comes from the general heap.
+  static bool keeps_own_blocks();
 };
 
 /// Puts a container's elements in the object heap, for the buffers that a frame walks together

@@ -46,6 +46,8 @@ void ExpectMarksAndGiveBack(const std::vector<Block>& blocks) {
 }
 
 TEST(ObjectHeap, ObjectsMadeAfterChurnLieInTheOrderOfMaking) {
+  if (!ObjectHeap::keeps_own_blocks())
+    GTEST_SKIP() << "The sanitizer's build uses the general heap";
   // Two sizes, interleaved, as a unit's objects are, over several slabs of each class.
   std::vector<std::size_t> sizes;
   for (int i = 0; i < 3000; ++i) sizes.push_back(i % 2 == 0 ? 48 : 200);
@@ -92,6 +94,8 @@ TEST(ObjectHeap, ThreadsAllocateAtTheSameTime) {
 }
 
 TEST(ObjectHeap, AVectorGrowsThereAndIsCounted) {
+  if (!ObjectHeap::keeps_own_blocks())
+    GTEST_SKIP() << "The sanitizer's build uses the general heap";
   const std::size_t before = ObjectHeap::allocations();
   base::ObjectHeapVector<int> numbers;
   for (int i = 0; i < 1000; ++i) numbers.push_back(i);
