@@ -1,13 +1,10 @@
 #include "base/http/http_wire.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <future>
 
-#include <dlfcn.h>
-
-#include "base/error.h"
 #include "base/immortal.h"
+#include "base/module.h"
 #include "base/worker.h"
 
 namespace base {
@@ -19,18 +16,9 @@ const HttpWire* Start() { return SkirmishStartHttp(); }
 
 #else
 
-constexpr const char* kModuleName = "skirmish-http.so";
-
-// The module is never unloaded: transfers and exceptions point into it.
 const HttpWire* Start() {
-  const std::filesystem::path folder =
-      std::filesystem::read_symlink("/proc/self/exe").parent_path();
-  std::filesystem::path path = folder / kModuleName;
-  if (!exists(path)) path = folder.parent_path() / kModuleName;
-
-  void* const module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
-  void* const entry = module ? dlsym(module, "SkirmishStartHttp") : nullptr;
-  if (!entry) Fail("HTTP is unavailable: {}", dlerror());
+  void* const entry =
+      OpenModuleEntry("skirmish-http.so", "SkirmishStartHttp", "HTTP is unavailable");
   return reinterpret_cast<decltype(&SkirmishStartHttp)>(entry)();
 }
 
