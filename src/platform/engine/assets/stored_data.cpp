@@ -45,22 +45,36 @@ void StoredData::Verify() {
 }
 
 const base::Bytes* StoredData::Block(std::size_t index) const {
-  if (buffered_block_ == index) return &buffer_;
-  buffered_block_.reset();
+  ++uses_;
+  Buffer* oldest = &buffers_.front();
+  for (Buffer& buffer : buffers_) {
+    // Once the file is known to change, each read goes to it, and hands out nothing that went.
+    if (has_changed_) buffer.block = Buffer::kNone;
+    if (buffer.block == index) {
+      buffer.last_use = uses_;
+      return &buffer.bytes;
+    }
+    if (buffer.last_use < oldest->last_use) oldest = &buffer;
+  }
+
+  Buffer& buffer = *oldest;
+  buffer.block = Buffer::kNone;
+  buffer.last_use = 0;
   const std::uint64_t start = index * kBlockSize;
-  buffer_.resize(std::min<std::uint64_t>(kBlockSize, size_ - start));
+  buffer.bytes.resize(std::min<std::uint64_t>(kBlockSize, size_ - start));
   try {
-    file_->ReadAt(offset_ + start, buffer_);
+    file_->ReadAt(offset_ + start, buffer.bytes);
   } catch (const base::Error&) {
     has_changed_ = true;  // The file was cut short.
     return nullptr;
   }
-  if (base::Crc32c(buffer_) != block_checksums_[index]) {
+  if (base::Crc32c(buffer.bytes) != block_checksums_[index]) {
     has_changed_ = true;
     return nullptr;
   }
-  buffered_block_ = index;
-  return &buffer_;
+  buffer.block = index;
+  buffer.last_use = uses_;
+  return &buffer.bytes;
 }
 
 std::size_t StoredData::ReadAt(std::uint64_t offset, std::span<std::uint8_t> buffer) const {

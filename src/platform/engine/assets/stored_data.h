@@ -1,8 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -19,10 +19,14 @@ namespace OrvanEngine {
 /// record's checksum once and remembers one for each block, and ReadAt checks every block that it
 /// reads against that.
 ///
-/// One thread at a time: reads go through a buffer of one block.
+/// One thread at a time: reads go through a few buffers of one block each. A font engine draws a
+/// glyph from several tables far apart in the file, and so would read and check a block again at
+/// nearly each of its reads if only one were kept. Once a read has found the data changed, every
+/// read goes to the file again.
 class StoredData {
  public:
   static constexpr std::size_t kBlockSize = 16 * 1024;
+  static constexpr std::size_t kBufferedBlocks = 16;
 
   /// The data lies at `offset` in the file. `checksum` is the record's CRC-32C of the parts that
   /// come before it, and `expected` what that comes to with the data.
@@ -46,7 +50,15 @@ class StoredData {
   bool has_changed() const { return has_changed_; }
 
  private:
-  /// The block in the buffer, when it is read and checked.
+  struct Buffer {
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+    std::size_t block = kNone;
+    std::uint64_t last_use = 0;
+    base::Bytes bytes;
+  };
+
+  /// The block in a buffer, when it is read and checked.
   const base::Bytes* Block(std::size_t index) const;
 
   std::shared_ptr<const base::File> file_;
@@ -55,8 +67,8 @@ class StoredData {
   std::uint32_t checksum_;
   std::uint32_t expected_;
   std::vector<std::uint32_t> block_checksums_;  // Empty until verified.
-  mutable base::Bytes buffer_;
-  mutable std::optional<std::size_t> buffered_block_;
+  mutable std::array<Buffer, kBufferedBlocks> buffers_;
+  mutable std::uint64_t uses_ = 0;
   mutable bool has_changed_ = false;
 };
 

@@ -76,5 +76,21 @@ TEST_F(StoredDataTest, RefusesDamageAndReadsNothingThatChangedOrWentSince) {
   EXPECT_THROW(Stored().ReadAll(), base::Error);
 }
 
+// A font engine goes back and forth between tables; each block is read and checked once while it
+// stays among the few buffered, and what it hands out is what was checked.
+TEST_F(StoredDataTest, KeepsTheBlocksThatItReadLately) {
+  StoredData stored = Stored();
+  stored.Verify();
+  for (const std::size_t offset :
+       {std::size_t{0}, 2 * kBlock, kBlock, std::size_t{0}, 2 * kBlock}) {
+    EXPECT_EQ(Read(stored, offset + 3, 4), Slice(offset + 3, 4));
+  }
+  Overwrite(0, "xxxx");
+  Overwrite(2 * kBlock, "xxxx");
+  EXPECT_EQ(Read(stored, 0, 4), Slice(0, 4));
+  EXPECT_EQ(Read(stored, 2 * kBlock, 4), Slice(2 * kBlock, 4));
+  EXPECT_FALSE(stored.has_changed());
+}
+
 }  // namespace
 }  // namespace OrvanEngine
