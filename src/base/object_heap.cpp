@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/immortal.h"
+#include "base/slab_region.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define SK_OBJECT_HEAP_SANITIZED 1
@@ -28,6 +29,10 @@ constexpr bool kSanitized = false;
 #endif
 
 constexpr std::size_t kSlabBytes = 32 * 1024;  // Also their alignment, which finds a slot's slab.
+// The slabs' own space. Slabs beyond it come from the general heap.
+constexpr std::size_t kRegionBytes = std::size_t{1} << 30;
+// What a client with few objects uses, which keeps ordinary pages.
+constexpr std::size_t kSmallPagesBytes = std::size_t{2} << 20;
 constexpr std::size_t kGranule = 16;
 constexpr std::size_t kMostSlots = kSlabBytes / kGranule;
 constexpr std::size_t kWords = kMostSlots / 64;
@@ -98,8 +103,9 @@ struct Slab {
 
 static_assert(sizeof(Slab) <= Slab::kSlotsOffset);
 
-Slab* NewSlab(std::size_t slot_bytes) {
-  void* const memory = ::operator new (kSlabBytes, std::align_val_t{kSlabBytes});
+Slab* NewSlab(SlabRegion& region, std::size_t slot_bytes) {
+  void* memory = region.Take();
+  if (!memory) memory = ::operator new (kSlabBytes, std::align_val_t{kSlabBytes});
   Slab* const slab = new (memory)
       Slab{.slot_bytes = static_cast<std::uint32_t>(slot_bytes),
            .capacity = static_cast<std::uint32_t>((kSlabBytes - Slab::kSlotsOffset) / slot_bytes)};
@@ -109,8 +115,9 @@ Slab* NewSlab(std::size_t slot_bytes) {
   return slab;
 }
 
-void DeleteSlab(Slab* slab) {
+void DeleteSlab(SlabRegion& region, Slab* slab) {
   slab->~Slab();
+  if (region.Holds(slab)) return region.Give(slab);
   ::operator delete (slab, std::align_val_t{kSlabBytes});
 }
 
@@ -122,10 +129,10 @@ struct SizeClass {
   std::vector<Slab*> slabs;    // By address.
   std::size_t first_open = 0;  // No slab below this index has a free slot.
 
-  void* Take(std::size_t size_class) {
+  void* Take(SlabRegion& region, std::size_t size_class) {
     while (first_open < slabs.size() && slabs[first_open]->is_full()) ++first_open;
     if (first_open == slabs.size()) {
-      Slab* const slab = NewSlab(SlotBytesOf(size_class));
+      Slab* const slab = NewSlab(region, SlotBytesOf(size_class));
       // Every other slab is full, so the new one is the first that is open, wherever it falls.
       const auto place = slabs.insert(std::ranges::upper_bound(slabs, slab), slab);
       first_open = static_cast<std::size_t>(place - slabs.begin());
@@ -133,7 +140,7 @@ struct SizeClass {
     return slabs[first_open]->Take();
   }
 
-  void Give(void* memory) {
+  void Give(SlabRegion& region, void* memory) {
     Slab* const slab = SlabOf(memory);
     slab->Give(memory);
     const auto place = std::ranges::lower_bound(slabs, slab);
@@ -141,14 +148,18 @@ struct SizeClass {
     first_open = std::min(first_open, index);
     if (slab->used == 0 && slabs.size() > 1) {
       slabs.erase(place);
-      DeleteSlab(slab);
+      DeleteSlab(region, slab);
     }
   }
 };
 
 struct Heap {
   std::mutex lock;
+  SlabRegion region{kRegionBytes, kSlabBytes, kSmallPagesBytes};
   std::array<SizeClass, kClassCount> classes;
+
+  void* Take(std::size_t size_class) { return classes[size_class].Take(region, size_class); }
+  void Give(std::size_t size_class, void* memory) { classes[size_class].Give(region, memory); }
 };
 
 /// Each thread keeps a few blocks of each class at hand, and goes to the slabs for a batch at a
@@ -180,7 +191,7 @@ struct CacheCloser {
     const std::scoped_lock hold(heap.lock);
     for (std::size_t size_class = 0; size_class < kClassCount; ++size_class) {
       while (cache.counts[size_class] > 0) {
-        heap.classes[size_class].Give(cache.blocks[size_class][--cache.counts[size_class]]);
+        heap.Give(size_class, cache.blocks[size_class][--cache.counts[size_class]]);
       }
     }
   }
@@ -193,7 +204,7 @@ void Refill(std::size_t size_class) {
   std::array<void*, kCachedPerClass>& blocks = cache.blocks[size_class];
   Heap& heap = Immortal<Heap>();
   const std::scoped_lock hold(heap.lock);
-  for (std::size_t i = kBatch; i-- > 0;) blocks[i] = heap.classes[size_class].Take(size_class);
+  for (std::size_t i = kBatch; i-- > 0;) blocks[i] = heap.Take(size_class);
   cache.counts[size_class] = kBatch;
 }
 
@@ -202,7 +213,7 @@ void GiveBackOldest(std::size_t size_class) {
   {
     Heap& heap = Immortal<Heap>();
     const std::scoped_lock hold(heap.lock);
-    for (std::size_t i = 0; i < kBatch; ++i) heap.classes[size_class].Give(blocks[i]);
+    for (std::size_t i = 0; i < kBatch; ++i) heap.Give(size_class, blocks[i]);
   }
   std::copy(blocks.begin() + kBatch, blocks.end(), blocks.begin());
   cache.counts[size_class] = kCachedPerClass - kBatch;
@@ -217,7 +228,7 @@ void* ObjectHeap::Allocate(std::size_t size) {
   if (cache_closed) {
     Heap& heap = Immortal<Heap>();
     const std::scoped_lock hold(heap.lock);
-    return heap.classes[size_class].Take(size_class);
+    return heap.Take(size_class);
   }
   if (cache.counts[size_class] == 0) Refill(size_class);
   return cache.blocks[size_class][--cache.counts[size_class]];
@@ -230,7 +241,7 @@ void ObjectHeap::Free(void* memory, std::size_t size) noexcept {
   if (cache_closed) {
     Heap& heap = Immortal<Heap>();
     const std::scoped_lock hold(heap.lock);
-    return heap.classes[size_class].Give(memory);
+    return heap.Give(size_class, memory);
   }
   if (!cache_armed) cache_armed = closer.armed = true;
   if (cache.counts[size_class] == kCachedPerClass) GiveBackOldest(size_class);

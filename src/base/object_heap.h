@@ -17,10 +17,17 @@ namespace base {
 ///
 /// Sizes up to kLargest bytes come in classes at most an eighth larger than asked for, aligned to
 /// 16 bytes; larger ones go to the general heap. Each thread keeps a few blocks of each class at
-/// hand, which it takes from the slabs and gives back to them in batches. A slab that empties goes
-/// back to the general heap, unless it is the last one of its class. Any thread may allocate and
-/// free. Under the address sanitizer everything goes to the general heap, so that it watches every
-/// object's bounds.
+/// hand, which it takes from the slabs and gives back to them in batches. Any thread may allocate
+/// and free.
+///
+/// The slabs of all classes are cut from one reserved region (see SlabRegion), lowest first, so
+/// that a crowd's objects of every size lie within a few megabytes, which past the region's first
+/// 2 MiB are huge pages. A slab that empties, unless it is the last one of its class, goes back to
+/// the region for the next class that needs one, and its memory stays with the process: the heap
+/// holds as much memory as the most slabs that it ever held at once, rounded up to 2 MiB. Once the
+/// region (1 GiB) is full, or where it could not be reserved, slabs come from the general heap and
+/// go back to it as they empty. Under the address sanitizer everything goes to the general heap, so
+/// that it watches every object's bounds.
 class ObjectHeap {
  public:
   static constexpr std::size_t kLargest = 2048;
