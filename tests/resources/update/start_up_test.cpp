@@ -15,6 +15,7 @@ using namespace OrvanEngine;
 namespace client {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -86,12 +87,17 @@ TEST_F(StartUpTest, ConfigurationThatDestroysTheControllerSaysSoAndFails) {
   EXPECT_EQ(vm_.Show("ctr, updater"), "nil,nil");
 }
 
-TEST_F(StartUpTest, AVersionFileThatDoesNotDecryptIsNoVersion) {
+TEST_F(StartUpTest, AVersionFileThatDoesNotDecryptIsNoVersionAndSaysWhy) {
   Install(device_.data.path(), "9.0.0");
   device_.data.Write("index1", "");
   const test::ScopedSettings settings(R"({"update": {"versionKey": "12345678"}})");
-  EnterScene();
-  EXPECT_EQ(Entry("where"), "package");
+  for (int start = 0; start < 2; ++start) {
+    EnterScene();
+    EXPECT_EQ(Entry("where"), "package");
+    EXPECT_THAT(log.TakeWarnings(),
+                ElementsAre(AllOf(HasSubstr(device_.data / "ClientVersion.txt"),
+                                  HasSubstr("another key than the setting update.versionKey"))));
+  }
   EXPECT_TRUE(base::FileExists(device_.data / "index1"));
 }
 
