@@ -32,6 +32,11 @@ void ResLoader::InitData() {
   if (!AutherFile::QVFile_Init(state().data_path_)) base::Fail("data file do not exist");
 }
 
+std::optional<std::string> ResLoader::OpenData() {
+  InitPath();
+  return AutherFile::OpenForUpdate(state().data_path_);
+}
+
 void ResLoader::InitStreamingAssetsPath(const std::string& path) {
   state().data_path_ = path;
   AutherFile::QVFile_InitOnlyRead(path);

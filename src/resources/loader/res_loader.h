@@ -127,6 +127,10 @@ class SK_STATIC ResLoader {
 
   SK_HOST_SECTION;
 
+  /// InitData for a caller that handles the failure: why the pack did not open, naming the file
+  /// that is missing or damaged, or nothing when it opened. Logs nothing.
+  static std::optional<std::string> OpenData();
+
   /// Empty for an asset of another class, too. Takes backslashes for slashes.
   template <class T>
   static Ref<T> Load(const std::string& path) {

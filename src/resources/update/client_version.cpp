@@ -5,6 +5,7 @@
 
 #include "base/error.h"
 #include "base/file.h"
+#include "base/log.h"
 #include "base/number.h"
 #include "base/settings.h"
 #include "base/text.h"
@@ -49,12 +50,22 @@ std::optional<std::string> AnalysisPlatformCfg(std::string_view text) {
 std::optional<std::string> GetClientVersion(const std::string& version_file) {
   const std::optional<std::string> stored = base::ReadTextFile(version_file);
   if (!stored) return std::nullopt;
+  std::optional<std::string> version;
   try {
-    return LuaSec::DecryDESString(base::DecodeText(*stored),
-                                  base::Settings::Text("update.versionKey", kDefaultKey));
+    version = LuaSec::DecryDESString(base::DecodeText(*stored),
+                                     base::Settings::Text("update.versionKey", kDefaultKey));
   } catch (const base::Error&) {
+  }
+  // Under another key the text mostly fails to decrypt, and otherwise comes out as noise. Either
+  // way every start installs the package's pack again, so the maker must be told why.
+  if (!version || !IsNumeric(*version)) {
+    base::LogWarning(
+        "The stored version in {} could not be read, so the package's pack is installed again: it "
+        "was likely written under another key than the setting update.versionKey, or is damaged",
+        version_file);
     return std::nullopt;
   }
+  return version;
 }
 
 bool CompareVersion(const std::optional<std::string>& stored, std::string_view packaged) {

@@ -123,6 +123,11 @@ bool UpdateInitController::ExistsBackupIndex() {
 }
 
 void UpdateInitController::FirstUnzip() {
+  CopyPackagedPack();
+  StartLua(true);
+}
+
+void UpdateInitController::CopyPackagedPack() {
   base::MakeParentFolders(DataFolder());
   bool copied = true;
   for (const std::string file : {"data", "index", "fragment"}) {
@@ -130,18 +135,25 @@ void UpdateInitController::FirstUnzip() {
                                                                          DataFolder());
   }
   if (!copied) base::Fail("CopyAssetFromPackageToSdcard  error");
-  StartLua(true);
 }
 
 void UpdateInitController::OpenPack(bool onlyRead) {
-  if (onlyRead && !IsInit) {
-    ResLoader::InitStreamingAssetsPath(DataFolder() + kPackCopyFolder);
-    ResLoader::InitSmallData();
-  } else {
-    IsInit = true;
-    ResLoader::InitData();
-    ResLoader::Init();
+  if (onlyRead && !IsInit) return OpenPackagedCopy();
+  // A pack that a failing card or a killed copy damaged would stop every start from here on, and
+  // only clearing the app's data, preferences and all, would mend it. So the package's pack is put
+  // in its place as on a first start, and the update script installs it.
+  if (const std::optional<std::string> failure = ResLoader::OpenData()) {
+    base::LogError("{}; the package's pack is installed again", *failure);
+    if (!onlyRead) CopyPackagedPack();
+    return OpenPackagedCopy();
   }
+  IsInit = true;
+  ResLoader::Init();
+}
+
+void UpdateInitController::OpenPackagedCopy() {
+  ResLoader::InitStreamingAssetsPath(DataFolder() + kPackCopyFolder);
+  ResLoader::InitSmallData();
 }
 
 void UpdateInitController::StartLua(bool onlyRead) {

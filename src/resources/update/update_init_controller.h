@@ -15,8 +15,8 @@ namespace client {
 ///
 /// It reads the package's configuration, plays the opening movie, copies the pack out of the
 /// package when that is needed, starts the updater's VM and makes the script's object, in whose
-/// table it is "UpdateCtr". A start that cannot get so far logs why, and ends the process with a
-/// failure.
+/// table it is "UpdateCtr". An installed pack that does not open is replaced by the package's, as
+/// on a first start. A start that cannot get so far logs why, and ends the process with a failure.
 ///
 /// From then on it downloads, unpacks and copies for the script, and reports at each fixed step to
 /// the functions that the script names. Those of downloads are called without self, and are given
@@ -113,8 +113,12 @@ class UpdateInitController final : public OrvanEngine::ScriptComponent {
   void CheckFirstEnterGame();
   static void PlayMovice();
   void FirstUnzip();
+  static void CopyPackagedPack();
   void StartLua(bool onlyRead);
+  /// Opens the installed pack, or the copy of the package's where it is to be read. An installed
+  /// pack that does not open is replaced by that copy.
   static void OpenPack(bool onlyRead);
+  static void OpenPackagedCopy();
 
   void PollUnzip();
   void PollCopy();

@@ -24,8 +24,10 @@ int WholePart(float seconds) {
                                              std::numeric_limits<int>::max()));
 }
 
+// The whole seconds only: a span of 1.9996 s would be rounded to 2 s, and show 00:00:02 for the
+// whole next second, since the display changes only with the whole part.
 std::string Format(float seconds) {
-  const base::TimeSpan span = base::TimeSpan::FromSeconds(seconds);
+  const base::TimeSpan span = base::TimeSpan::FromSeconds(WholePart(seconds));
   if (seconds < kSecondsPerDay) {
     return fmt::format("{:02}:{:02}:{:02}", span.get_Hours(), span.get_Minutes(),
                        span.get_Seconds());

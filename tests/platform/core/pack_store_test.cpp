@@ -106,7 +106,8 @@ TEST_F(PackTest, ACorruptEntryIsAbsentAndADamagedIndexDoesNotOpen) {
   std::string index = *base::ReadTextFile(folder_ / "index");
   index[20] ^= 1;
   folder_.Write("index", index);
-  EXPECT_THROW(PackStore(folder_.path(), Mode::kRead), base::Error);
+  EXPECT_THAT([&] { PackStore(folder_.path(), Mode::kRead); },
+              testing::ThrowsMessage<base::Error>(HasSubstr(folder_ / "index")));
 }
 
 TEST_F(PackTest, AKilledWriterLeavesEveryEntryOldOrNew) {

@@ -15,6 +15,7 @@ using namespace OrvanEngine;
 namespace client {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -86,13 +87,44 @@ TEST_F(StartUpTest, ConfigurationThatDestroysTheControllerSaysSoAndFails) {
   EXPECT_EQ(vm_.Show("ctr, updater"), "nil,nil");
 }
 
-TEST_F(StartUpTest, AVersionFileThatDoesNotDecryptIsNoVersion) {
+TEST_F(StartUpTest, AVersionFileThatDoesNotDecryptIsNoVersionAndSaysWhy) {
   Install(device_.data.path(), "9.0.0");
   device_.data.Write("index1", "");
   const test::ScopedSettings settings(R"({"update": {"versionKey": "12345678"}})");
-  EnterScene();
-  EXPECT_EQ(Entry("where"), "package");
+  for (int start = 0; start < 2; ++start) {
+    EnterScene();
+    EXPECT_EQ(Entry("where"), "package");
+    EXPECT_THAT(log.TakeWarnings(),
+                ElementsAre(AllOf(HasSubstr(device_.data / "ClientVersion.txt"),
+                                  HasSubstr("another key than the setting update.versionKey"))));
+  }
   EXPECT_TRUE(base::FileExists(device_.data / "index1"));
+}
+
+// As a failing card or a copy that was killed leaves it.
+TEST_F(StartUpTest, AnInstalledPackThatDoesNotOpenSaysWhichFileAndIsInstalledAgain) {
+  Install(device_.data.path(), "1.3.0");
+  device_.data.Write("preferences", "kept");
+  std::filesystem::remove(device_.data / "data");
+  EnterScene();
+  EXPECT_THAT(log.TakeErrors(),
+              ElementsAre(AllOf(HasSubstr(device_.data / "data"), HasSubstr("installed again"))));
+  EXPECT_EQ(Entry("where"), "package");
+
+  // Later in the same process, once the installed pack has been opened for writing.
+  Install(device_.data.path(), "1.3.0");
+  EnterScene();
+  ASSERT_EQ(Entry("where"), "installed");
+  std::string index = *base::ReadTextFile(device_.data / "index");
+  index.replace(12, 4, "XXXX");
+  device_.data.Write("index", index);
+  EnterScene();
+  EXPECT_THAT(log.TakeErrors(),
+              ElementsAre(AllOf(HasSubstr(device_.data / "index"), HasSubstr("installed again"))));
+  EXPECT_EQ(Entry("where"), "package");
+  EXPECT_TRUE(vm_.Eval<bool>("ctr ~= nil"));
+  EXPECT_EQ(base::ReadTextFile(device_.data / "preferences"), "kept");
+  EXPECT_EQ(Application::exit_status(), 0);
 }
 
 TEST_F(StartUpTest, AStartThatCannotGoOnSaysWhyAndFails) {

@@ -204,6 +204,14 @@ TEST_F(LabelEffects, ACountdownShowsWholeSecondsAndCallsBackASecondAfterZero) {
   countdown->functionName = "Ring";
   countdown->ShowTime(0);
   EXPECT_EQ(TakeCalls(), "Ring(self)");
+
+  // Frames that cross a second by less than half a millisecond show the second that they entered.
+  countdown->ShowTime(2);
+  RunFrames(1, 0.0004);
+  EXPECT_EQ(label->get_text(), "00:00:01");
+  RunFrames(4, 0.25);
+  EXPECT_EQ(label->get_text(), "00:00:00");
+  EXPECT_EQ(TakeCalls(), "");
 }
 
 class ThreeColourLabel : public test::UiTest {};

@@ -45,21 +45,37 @@ bool Close() {
   return committed;
 }
 
-bool Open(const std::string& folder, PackStore::Mode mode) {
+/// Why the pack did not open; nothing when it did.
+std::optional<std::string> Open(const std::string& folder, PackStore::Mode mode) {
   const std::lock_guard lock(Current().mutex);
   Close();
-  if (!base::FileExists(folder + "/index")) return false;  // As before the first copy: no error.
-  return Attempt([&] { Current().store.emplace(folder, mode); });
+  try {
+    Current().store.emplace(folder, mode);
+    return std::nullopt;
+  } catch (const base::Error& error) {
+    return error.what();
+  }
+}
+
+bool OpenOrLog(const std::string& folder, PackStore::Mode mode) {
+  const bool expected = base::FileExists(folder + "/index");  // Before the first copy: no error.
+  const std::optional<std::string> failure = Open(folder, mode);
+  if (failure && expected) base::LogError("{}", *failure);
+  return !failure;
 }
 
 }  // namespace
 
 bool AutherFile::QVFile_Init(const std::string& path) {
-  return Open(path, PackStore::Mode::kUpdate);
+  return OpenOrLog(path, PackStore::Mode::kUpdate);
 }
 
 int AutherFile::QVFile_InitOnlyRead(const std::string& name) {
-  return Open(name, PackStore::Mode::kRead) ? 1 : 0;
+  return OpenOrLog(name, PackStore::Mode::kRead) ? 1 : 0;
+}
+
+std::optional<std::string> AutherFile::OpenForUpdate(const std::string& path) {
+  return Open(path, PackStore::Mode::kUpdate);
 }
 
 bool AutherFile::QVFile_UnInit() {

@@ -42,6 +42,10 @@ class SK_STATIC AutherFile {
 
   SK_HOST_SECTION;
 
+  /// QVFile_Init for a caller that reports the failure itself: why the pack did not open, naming
+  /// the file that is missing or damaged, or nothing when it opened. Logs nothing.
+  static std::optional<std::string> OpenForUpdate(const std::string& path);
+
   /// For many entries in a row: StageData is PutData without the wait for the disk. What is staged
   /// can be read at once, and becomes durable all together at CommitData or when the pack closes.
   static bool StageData(int name, base::ByteView data);

@@ -21,9 +21,18 @@ PackIndex OpenIndex(const std::string& folder, PackStore::Mode mode) {
     base::WriteFileAtomically(folder + "index", EncodePackIndex({}));
     return {};
   }
-  const std::optional<base::Bytes> bytes = base::ReadFile(folder + "index");
-  if (!bytes || !base::FileExists(folder + "data")) base::Fail("There is no pack in {}", folder);
-  return DecodePackIndex(*bytes);
+  // Named in full, so that the one who reads the log knows which file to look at.
+  const std::string index_file = folder + "index";
+  const std::optional<base::Bytes> bytes = base::ReadFile(index_file);
+  if (!bytes) base::Fail("There is no pack in {}: {} cannot be read", folder, index_file);
+  const std::string data_file = folder + "data";
+  if (!base::FileExists(data_file))
+    base::Fail("There is no pack in {}: {} is missing", folder, data_file);
+  try {
+    return DecodePackIndex(*bytes);
+  } catch (const base::Error& error) {
+    base::Fail("{}: {}", index_file, error.what());
+  }
 }
 
 base::File::Mode FileModeFor(PackStore::Mode mode) {
