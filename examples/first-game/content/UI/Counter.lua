@@ -1,0 +1,18 @@
+-- Shows how often the button was clicked, on this device, ever.
+Counter = {}
+
+local KEY = "clicks"
+
+function Counter:Start() self:Show(PlayerPrefs.GetInt(KEY, 0)) end
+
+-- The UIButtonMessage of the object Button calls this, through the LuaMessageReceiver.
+function Counter:Button_OnClick()
+  local clicks = PlayerPrefs.GetInt(KEY, 0) + 1
+  PlayerPrefs.SetInt(KEY, clicks)
+  self:Show(clicks)
+end
+
+function Counter:Show(clicks)
+  self.Count:set_text(("Clicked %d times"):format(clicks))
+  print("clicks: " .. clicks)
+end

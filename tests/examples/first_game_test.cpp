@@ -1,0 +1,210 @@
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "base/file.h"
+#include "platform/engine/render/image.h"
+#include "support/sample/sample.h"
+
+// docs/first-game.md, followed as a maker would: its files are written and its commands run in a
+// folder of the build, and the client is started as it says. The page marks what it means to be
+// run: a block "sh run" is a command, one such as "lua file=content/Client.lua" a file's text, and
+// "sh client" the start of the client. Its block that names the client's folder is not run: the
+// test names this build instead.
+
+namespace test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Not;
+
+struct Page {
+  std::string script;  // For bash, in an empty folder.
+  std::string client;
+};
+
+std::string ReadText(const std::string& path) {
+  return std::string(base::AsText(base::ReadFile(path).value()));
+}
+
+Page ReadPage(const std::string& path) {
+  std::istringstream text(ReadText(path));
+  Page page;
+  std::string line, info, block;
+  bool inside = false;
+  while (std::getline(text, line)) {
+    if (!line.starts_with("```")) {
+      if (inside) block += line + "\n";
+      continue;
+    }
+    if (!inside) {
+      inside = true;
+      info = line.substr(3);
+      block.clear();
+      continue;
+    }
+    inside = false;
+    const std::string mark = info.substr(std::min(info.find(' '), info.size()));
+    if (mark == " run") {
+      page.script += block;
+    } else if (mark.starts_with(" file=")) {
+      const std::string file = mark.substr(6);
+      page.script +=
+          fmt::format("mkdir -p \"$(dirname '{0}')\"\ncat >'{0}' <<'END_OF_FILE'\n{1}END_OF_FILE\n",
+                      file, block);
+    } else if (mark == " client") {
+      page.client = block.substr(0, block.find('\n'));
+    }
+  }
+  return page;
+}
+
+std::map<std::string, std::string> FilesBelow(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    files[fs::relative(entry.path(), folder).string()] = ReadText(entry.path().string());
+  }
+  return files;
+}
+
+// What the page has the maker set by hand: where the client's folder is, and its programs.
+std::string Prelude() {
+  return fmt::format("export SKIRMISH='{}' PATH='{}':\"$PATH\"\n", SKIRMISH_SOURCE, Built(""));
+}
+
+// Below the build folder, one for each test process, since ctest runs them side by side.
+class PageFolder {
+ public:
+  PageFolder() : path_(Built(fmt::format("examples/first-game-{}/", getpid()))) {
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~PageFolder() { fs::remove_all(path_); }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// Where the page's commands leave the game, once they have run. They run once for all tests.
+const std::string& FollowedPage() {
+  static const std::string game = [] {
+    const Page page = ReadPage(SKIRMISH_SOURCE "docs/first-game.md");
+    static const PageFolder place;
+    const std::string& folder = place.path();
+    const std::string script = Prelude() + "cd \"$1\"\n" + page.script + "pwd >\"$0\"\n";
+    Process commands({"/bin/bash", "-euo", "pipefail", "-c", script, folder + "end", folder});
+    if (commands.AwaitExit() != 0) {
+      throw std::runtime_error("The page's commands failed: " + commands.output() + commands.log());
+    }
+    const std::string end = ReadText(folder + "end");
+    return end.substr(0, end.find('\n'));
+  }();
+  return game;
+}
+
+// The client as the page starts it, with more options, and with a data folder of the test's own
+// in place of the page's.
+std::unique_ptr<Process> StartClient(const std::string& data, const Process::Words& options) {
+  std::string client = ReadPage(SKIRMISH_SOURCE "docs/first-game.md").client;
+  const std::size_t option = client.find(" --data ");
+  if (option == client.npos) throw std::runtime_error("The page starts the client without --data");
+  client.erase(option, client.find(' ', option + 8) - option);
+  Process::Words command = {
+      "/bin/bash",    "-c",     Prelude() + "cd \"$0\" && exec " + client + " \"$@\"",
+      FollowedPage(), "--data", data};
+  command.insert(command.end(), options.begin(), options.end());
+  return std::make_unique<Process>(command);
+}
+
+TEST(FirstGame, ThePageWritesTheExampleAndItsCommandsBakeIt) {
+  const std::string game = FollowedPage();
+  const Page page = ReadPage(SKIRMISH_SOURCE "docs/first-game.md");
+  ASSERT_FALSE(page.client.empty());
+  std::map<std::string, std::string> written = FilesBelow(game);
+  std::erase_if(written, [](const auto& file) { return file.first.starts_with("build/"); });
+  EXPECT_EQ(written, FilesBelow(SKIRMISH_SOURCE "examples/first-game"))
+      << "The page and examples/first-game differ";
+  for (const char* baked : {"build/package/assets/scenes", "build/package/assets/temp/data"}) {
+    EXPECT_TRUE(fs::exists(game + "/" + baked)) << baked;
+  }
+}
+
+bool Near(OrvanEngine::Color32 seen, OrvanEngine::Color32 colour) {
+  return std::abs(seen.r - colour.r) + std::abs(seen.g - colour.g) + std::abs(seen.b - colour.b) <
+         48;
+}
+
+// Where a point of the interface is in a screenshot: the root makes the screen about 1280 units
+// high (1440 / 1.127), at least 720 wide, with the origin in the middle.
+struct Screen {
+  const OrvanEngine::Image& picture;
+  OrvanEngine::Color32 At(float x, float y) const {
+    const float scale = picture.height * 1.127f / 1440;
+    return picture.At(static_cast<int>(picture.width / 2 + x * scale),
+                      static_cast<int>(picture.height / 2 + y * scale));
+  }
+  // How many points of a row, 2 units apart, have about that colour.
+  int CountNear(float left, float right, float y, OrvanEngine::Color32 colour) const {
+    int count = 0;
+    for (float x = left; x <= right; x += 2) count += Near(At(x, y), colour);
+    return count;
+  }
+};
+
+constexpr OrvanEngine::Color32 kBackground = {0x20, 0x30, 0x4A, 0xFF};
+constexpr OrvanEngine::Color32 kButton = {0xE8, 0x90, 0x3F, 0xFF};
+constexpr OrvanEngine::Color32 kText = {0xFF, 0xFF, 0xFF, 0xFF};
+
+TEST(FirstGame, ItsFirstStartShowsTheLabelAndTheButtonOnEveryScreen) {
+  for (const char* size : {"1280x720", "720x1280", "640x360"}) {
+    const TempFolder data;
+    auto client = StartClient(data.path(), {"--headless", "--size", size, "--frames", "60",
+                                            "--screenshot", data / "first.png"});
+    ASSERT_EQ(client->AwaitExit(), 0) << size << client->log();
+    EXPECT_THAT(client->output(), HasSubstr("installed 1.0.0\nclicks: 0\n")) << size;
+    const OrvanEngine::Image picture =
+        OrvanEngine::Image::Decode(base::ReadFile(data / "first.png").value());
+    const Screen screen{picture};
+    EXPECT_TRUE(Near(screen.At(-300, 500), kBackground)) << size;
+    // The button is 400 by 120 at (0, -120), its text in the middle; the count is above it.
+    EXPECT_TRUE(Near(screen.At(-190, -120), kButton)) << size;
+    EXPECT_GT(screen.CountNear(-120, 120, -120, kBackground), 2) << size << ": its text";
+    EXPECT_GT(screen.CountNear(-160, 160, 125, kText), 3) << size << ": the count";
+  }
+}
+
+TEST(FirstGame, ClicksCountAndTheCountOutlastsARestart) {
+  const TempFolder data;
+  const std::string button = "tap 0.5 0.594";  // Its middle, as a fraction from the top left.
+  {
+    auto client = StartClient(data.path(), {"--headless", "--input", "-"});
+    client->Await("clicks: 0");
+    client->Send(button);
+    client->Await("clicks: 1");
+    // A button takes a second click only 0.3 s after the first.
+    std::this_thread::sleep_for(std::chrono::milliseconds(350));
+    client->Send(button);
+    client->Await("clicks: 2");
+    client->Send("quit");
+    ASSERT_EQ(client->AwaitExit(), 0) << client->log();
+  }
+  auto client = StartClient(data.path(), {"--headless", "--frames", "30"});
+  ASSERT_EQ(client->AwaitExit(), 0) << client->log();
+  EXPECT_THAT(client->output(), HasSubstr("clicks: 2\n"));
+  EXPECT_THAT(client->output(), Not(HasSubstr("installed")));
+}
+
+}  // namespace
+}  // namespace test
