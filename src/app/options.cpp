@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/remote_input.h"
 #include "base/error.h"
 #include "base/number.h"
 #include "base/text.h"
@@ -49,10 +50,15 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
       ->default_str("1280x720");
   app.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG")
       ->type_name("FILE");
-  app.add_option("--input", options.input,
-                 "Take commands from a file, a pipe or - (standard input), one to a line: tap X Y "
-                 "(0 to 1, from the top left), key|down|up NAME, text TEXT, screenshot FILE, quit")
+  app.add_option_function<std::string>(
+         "--input",
+         [&](const std::string& path) {
+           RemoteInput::CheckSource(path);
+           options.input = path;
+         },
+         "Take commands from a file, a pipe or - (standard input), as listed below")
       ->type_name("FILE");
+  app.footer(std::string(RemoteInput::kHelp));
 
   try {
     app.parse(argc, argv);

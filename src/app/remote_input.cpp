@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/error.h"
@@ -46,6 +47,15 @@ auto Posting(InputEvent event) {
 
 }  // namespace
 
+void RemoteInput::CheckSource(const std::string& path) {
+  if (path == "-") return;
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) base::Fail("--input: cannot open {}", path);
+  if (!S_ISREG(status.st_mode) && !S_ISFIFO(status.st_mode)) {
+    base::Fail("--input: {} is neither a file nor a pipe, nor - for standard input", path);
+  }
+}
+
 RemoteInput::RemoteInput(const std::string& path, const Window& window)
     : window_(window),
       descriptor_(path == "-" ? dup(STDIN_FILENO) : open(path.c_str(), O_RDONLY | O_NONBLOCK)) {
@@ -55,6 +65,7 @@ RemoteInput::RemoteInput(const std::string& path, const Window& window)
 RemoteInput::~RemoteInput() { close(descriptor_); }
 
 void RemoteInput::Step() {
+  if (IsWaiting()) return;
   if (steps_.empty()) ReadAvailable();
   try {
     for (std::size_t end; steps_.empty() && (end = unread_.find('\n')) != unread_.npos;) {
@@ -91,6 +102,8 @@ void RemoteInput::Plan(std::string_view line) {
     if (verb != "down") steps_.push_back(Posting(KeyEvent{KeyNamed(rest), false}));
   } else if (verb == "text") {
     steps_.push_back(Posting(TextEvent{std::string(rest)}));
+  } else if (verb == "wait") {
+    PlanWait(rest);
   } else if (verb == "screenshot") {
     steps_.push_back([this, path = std::string(rest)] {
       window_.SaveScreenshot(path);
@@ -129,6 +142,38 @@ void RemoteInput::PlanFinger(std::string_view verb, std::string_view rest) {
     touch.position = fingers_[finger] = Pixel(place);
   }
   steps_.push_back(Posting(touch));
+}
+
+void RemoteInput::PlanWait(std::string_view length) {
+  // The longest wait that a clock's time point holds with room to spare: about three centuries.
+  constexpr double kLongestSeconds = 1e10;
+  const bool in_seconds = length.ends_with('s');
+  const std::optional<double> number =
+      base::ParseDouble(in_seconds ? length.substr(0, length.size() - 1) : length);
+  if (in_seconds && number && *number >= 0 && *number <= kLongestSeconds) {
+    const auto span = std::chrono::duration<double>(*number);
+    return steps_.push_back([this, span] {
+      wait_until_ = std::chrono::steady_clock::now() +
+                    std::chrono::duration_cast<std::chrono::steady_clock::duration>(span);
+    });
+  }
+  if (!in_seconds && number && *number >= 1 && *number <= kLongestSeconds &&
+      *number == static_cast<long long>(*number)) {
+    // This step is the first of the frames that pass.
+    return steps_.push_back(
+        [this, frames = static_cast<long long>(*number)] { frames_to_wait_ = frames - 1; });
+  }
+  base::Fail("\"{}\" is no number of frames, nor of seconds such as 0.5s", length);
+}
+
+bool RemoteInput::IsWaiting() {
+  if (frames_to_wait_ > 0) {
+    --frames_to_wait_;
+    return true;
+  }
+  if (wait_until_ && std::chrono::steady_clock::now() < *wait_until_) return true;
+  wait_until_.reset();
+  return false;
 }
 
 void RemoteInput::PlanTap(std::string_view place) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,23 +16,36 @@ class Window;
 
 namespace client {
 
-/// Lets another program play the game, by commands of one line each:
-///
-///   tap X Y          a finger, at fractions of the screen from its top left
-///   press N X Y      finger N goes down there, and stays down
-///   drag N X Y       finger N, which is down, moves there
-///   lift N           finger N lifts where it is
-///   key NAME         presses and releases a key, by its name in KeyCode: W, Space, Escape
-///   down NAME        only presses it
-///   up NAME          only releases it
-///   text ANYTHING    types the rest of the line
-///   screenshot FILE  saves the screen as a PNG, and then prints "saved FILE"
-///   quit
+/// Lets another program play the game, by commands of one line each, which kHelp lists.
 ///
 /// They are carried out in order, and the game has a frame to see each press and each release. A
 /// bad one is logged and skipped. When the commands end, the game goes on.
 class RemoteInput {
  public:
+  /// The commands and their arguments, as --help shows them.
+  static constexpr std::string_view kHelp =
+      "Commands of --input, one to a line; places are fractions of the screen from its top left:\n"
+      "  tap X Y          a finger goes down at X Y, and lifts in the next frame\n"
+      "  press N X Y      finger N (0, 1, ...) goes down at X Y, and stays down\n"
+      "  drag N X Y       finger N, which is down, moves to X Y\n"
+      "  lift N           finger N lifts where it is\n"
+      "  key NAME         presses a key and releases it in the next frame\n"
+      "  down NAME        only presses it\n"
+      "  up NAME          only releases it\n"
+      "  text ANYTHING    types the rest of the line\n"
+      "  wait N           lets N frames pass before the next command\n"
+      "  wait Ts          lets T seconds pass (such as 0.5s), and at least one frame\n"
+      "  screenshot FILE  saves the screen as a PNG, and then prints \"saved FILE\"\n"
+      "  quit             ends the game after this frame\n"
+      "A key's NAME is as in KeyCode: A to Z, Alpha0 to Alpha9, F1 to F12, Space, Return,\n"
+      "Escape, Backspace, Tab, Delete, UpArrow, DownArrow, LeftArrow, RightArrow, LeftShift,\n"
+      "RightShift, LeftControl, RightControl, LeftAlt, RightAlt, Comma, Period, Slash, Minus,\n"
+      "Equals, Quote, Semicolon, LeftBracket, RightBracket, Backslash, BackQuote, KeypadEnter,\n"
+      "Insert, Home, End, PageUp, PageDown.\n";
+
+  /// Throws an Error of one line unless the path is "-" or names a file or a named pipe.
+  static void CheckSource(const std::string& path);
+
   /// Reads from a file or a named pipe; "-" is standard input. Throws Error when it cannot.
   RemoteInput(const std::string& path, const OrvanEngine::Window& window);
   ~RemoteInput();
@@ -45,6 +60,8 @@ class RemoteInput {
   void Plan(std::string_view line);
   void PlanTap(std::string_view place);
   void PlanFinger(std::string_view verb, std::string_view rest);
+  void PlanWait(std::string_view length);
+  bool IsWaiting();
   OrvanEngine::Vector2 Pixel(std::string_view place) const;
 
   const OrvanEngine::Window& window_;
@@ -52,6 +69,8 @@ class RemoteInput {
   std::string unread_;
   std::deque<std::function<void()>> steps_;      // One to a frame.
   std::map<int, OrvanEngine::Vector2> fingers_;  // Those that are down, where they are.
+  long long frames_to_wait_ = 0;                 // After this one.
+  std::optional<std::chrono::steady_clock::time_point> wait_until_;
 };
 
 }  // namespace client

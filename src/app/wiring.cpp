@@ -117,7 +117,8 @@ void WireStartUp() {
 void WireDriver() {
   DriverServices& driver = GlobalUpdate::services();
   driver.load_scene.Add([](const std::string&) { asked_for_first_screen = true; });
-  driver.load_scene.Add([](const std::string& name) { SceneLoader::Instance().LoadScene(name); });
+  driver.load_scene.Add(
+      [](const std::string& name) { SceneLoader::Instance().LoadNeededScene(name); });
 
   driver.update.Add([] { PingManager::Instance().UpdatePingServer(); });
   driver.update.Add(&LuaNetwork::Update);

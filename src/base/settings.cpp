@@ -1,8 +1,10 @@
 #include "base/settings.h"
 
+#include <algorithm>
 #include <mutex>
 #include <variant>
 
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "base/error.h"
@@ -13,6 +15,18 @@
 
 namespace base {
 namespace {
+
+/// Every key that the client asks for, as docs/settings.md lists them. A file's other keys are
+/// warned of, for they are most likely misspelt.
+constexpr std::string_view kKnownKeys[] = {
+    "accelerator.closestIpUrl", "application.id",    "bindMobile.appId",
+    "bindMobile.testUrl",       "bindMobile.url",    "http.certificateAuthorities",
+    "invite.testUrl",           "invite.url",        "log.reportUrl",
+    "network.connectFlag",      "network.probeFlag", "network.replyFlag",
+    "publisher.appKey",         "publisher.gameId",  "publisher.tokenUrl",
+    "serverStatus.signSuffix",  "share.testUrl",     "share.url",
+    "update.allowPlainHttp",    "update.publicKey",  "update.versionKey",
+};
 
 /// The first alternative stands for the kinds that no setting has.
 using Value = std::variant<std::monostate, bool, std::int64_t, std::string>;
@@ -37,6 +51,68 @@ void Flatten(const nlohmann::json& object, const std::string& prefix, TextMap<Va
       values[prefix + name] = ToValue(json);
     }
   }
+}
+
+/// The known names that may follow a prefix that ends in a dot, or is empty: "update." gives
+/// allowPlainHttp, publicKey and versionKey.
+std::vector<std::string_view> KnownAfter(std::string_view prefix) {
+  std::vector<std::string_view> names;
+  for (const std::string_view key : kKnownKeys) {
+    if (!key.starts_with(prefix)) continue;
+    const std::string_view rest = key.substr(prefix.size());
+    const std::string_view name = rest.substr(0, rest.find('.'));
+    if (names.empty() || names.back() != name) names.push_back(name);
+  }
+  return names;
+}
+
+bool IsKnownOrWithin(std::string_view key, bool is_object) {
+  return std::ranges::any_of(kKnownKeys, [&](std::string_view known) {
+    return known == key || (is_object && known.starts_with(key) && known[key.size()] == '.');
+  });
+}
+
+/// Warns of each key that the client never asks for, once, and not of the keys within it.
+void WarnOfUnknownKeys(const nlohmann::json& object, const std::string& prefix,
+                       const std::string& file) {
+  for (const auto& [name, json] : object.items()) {
+    const std::string key = prefix + name;
+    if (!IsKnownOrWithin(key, json.is_object())) {
+      LogWarning("{}: the setting {} is unknown; known in its place: {}", file, key,
+                 fmt::join(KnownAfter(prefix), ", "));
+    } else if (json.is_object()) {
+      WarnOfUnknownKeys(json, key + '.', file);
+    }
+  }
+}
+
+/// The text as JSON. Throws an Error that begins with the line and the column of a syntax error:
+/// "3:1: ...".
+nlohmann::json ReadJson(std::string_view text) {
+  try {
+    return nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& error) {
+    const std::string_view before = text.substr(0, std::min<std::size_t>(error.byte, text.size()));
+    const std::size_t line_start = before.rfind('\n') + 1;  // 0 when there is none.
+    // Past the end of the text is where the text ends.
+    const std::size_t column = std::max<std::size_t>(before.size() - line_start, 1);
+    // nlohmann's own message gives the place in its own words, after which comes the reason.
+    std::string_view reason = error.what();
+    if (const std::size_t colon = reason.find(": "); colon != reason.npos) {
+      reason.remove_prefix(colon + 2);
+    }
+    Fail("{}:{}: {}", std::ranges::count(before, '\n') + 1, column, reason);
+  }
+}
+
+/// Replaces all settings with those of the object.
+void Install(const nlohmann::json& root) {
+  TextMap<Value> values;
+  Flatten(root, "", values);
+
+  Store& store = Immortal<Store>();
+  const std::scoped_lock lock(store.mutex);
+  store.values = std::move(values);
 }
 
 template <class T>
@@ -67,22 +143,23 @@ std::int64_t Settings::Integer(std::string_view key, std::int64_t fallback) {
 }
 
 void Settings::Load(const std::string& path) {
+  const std::optional<std::string> text = ReadTextFile(path);
+  if (!text) return Parse("{}");
+  nlohmann::json root;
   try {
-    Parse(ReadTextFile(path).value_or("{}"));
+    root = ReadJson(*text);
   } catch (const Error& error) {
-    Fail("{}: {}", path, error.what());
+    Fail("{}:{}", path, error.what());
   }
+  if (!root.is_object()) Fail("{}: The settings are not a JSON object", path);
+  WarnOfUnknownKeys(root, "", path);
+  Install(root);
 }
 
 void Settings::Parse(std::string_view json) {
-  const nlohmann::json root = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
+  const nlohmann::json root = ReadJson(json);
   if (!root.is_object()) Fail("The settings are not a JSON object");
-  TextMap<Value> values;
-  Flatten(root, "", values);
-
-  Store& store = Immortal<Store>();
-  const std::scoped_lock lock(store.mutex);
-  store.values = std::move(values);
+  Install(root);
 }
 
 }  // namespace base

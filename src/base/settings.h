@@ -18,10 +18,12 @@ class Settings {
   static std::int64_t Integer(std::string_view key, std::int64_t fallback = 0);
 
   /// Replaces all settings with those of a file. A package needs none, so the file may be missing;
-  /// one that is not a JSON object throws.
+  /// one that is not a JSON object throws an Error that names the file, and for a syntax error the
+  /// line and the column: "assets/settings.json:3:1: ...". Each key that the client never asks for
+  /// is warned of, with the keys that it knows in that place.
   static void Load(const std::string& path);
 
-  /// The same from a text. Tests use test::ScopedSettings.
+  /// The same from a text, but without the warnings. Tests use test::ScopedSettings.
   static void Parse(std::string_view json);
 };
 

@@ -1,5 +1,8 @@
 #include "app/remote_input.h"
 
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "platform/engine/input/input.h"
@@ -56,6 +59,43 @@ lift x
   EXPECT_THAT(log.TakeErrors(),
               ElementsAre("--input: finger 3 is not down", "--input: finger 2 is already down",
                           "--input: \"x\" is no finger's number"));
+}
+
+TEST(RemoteInput, WaitsSomeFramesOrSecondsBeforeTheNextCommand) {
+  test::LogCapture log;
+  const test::TempFolder folder;
+  Window window({.width = 200, .height = 100, .headless = true});
+  RemoteInput input(folder.Write("input",
+                                 "wait 3\npress 1 0 0\nwait 0.25s\nlift 1\n"
+                                 "wait 0\nwait -1s\nwait soon\n"),
+                    window);
+  const auto frame_of_first_touch = [&] {
+    for (int frame = 0; frame < 100; ++frame) {
+      input.Step();
+      window.RunFrame();
+      if (!Input::get_touches().empty()) return frame;
+    }
+    return -1;
+  };
+  EXPECT_EQ(frame_of_first_touch(), 3);  // The wait's own frame is the first of the three.
+
+  const auto pressed = std::chrono::steady_clock::now();
+  const auto lifted = [] {
+    const std::vector<Touch>& touches = Input::get_touches();
+    return !touches.empty() && touches[0].phase == TouchPhase::Ended;
+  };
+  for (int frame = 0; frame < 400 && !lifted(); ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    input.Step();
+    window.RunFrame();
+  }
+  EXPECT_TRUE(lifted());
+  EXPECT_GE(std::chrono::steady_clock::now() - pressed, std::chrono::milliseconds(250));
+  for (int frame = 0; frame < 3; ++frame) input.Step();
+  EXPECT_THAT(log.TakeErrors(),
+              ElementsAre("--input: \"0\" is no number of frames, nor of seconds such as 0.5s",
+                          "--input: \"-1s\" is no number of frames, nor of seconds such as 0.5s",
+                          "--input: \"soon\" is no number of frames, nor of seconds such as 0.5s"));
 }
 
 }  // namespace

@@ -30,5 +30,41 @@ TEST(Settings, TheFileMayBeMissingButNotMalformed) {
   EXPECT_FALSE(Settings::Flag("on"));
 }
 
+TEST(Settings, AMalformedFileIsNamedWithTheLineAndTheColumn) {
+  const test::TempFolder folder;
+  const std::string file = folder / "settings.json";
+  const std::pair<const char*, std::string> kCases[] = {
+      {"{\n  \"update\": {\n    \"allowPlainHttp\": true\n", file + ":4:1: syntax error"},
+      {"{\n  \"on\": tru }", file + ":2:12: syntax error"},
+      {"[1, 2]", file + ": The settings are not a JSON object"},
+  };
+  for (const auto& [text, message] : kCases) {
+    folder.Write("settings.json", text);
+    EXPECT_THAT([&] { Settings::Load(file); },
+                testing::ThrowsMessage<Error>(testing::StartsWith(message)));
+  }
+}
+
+TEST(Settings, EachUnknownKeyIsWarnedOfOnceWithTheKnownOnesInItsPlace) {
+  test::LogCapture log;
+  const test::TempFolder folder;
+  const std::string file = folder.Write("settings.json", R"({
+    "updateHots": "x", "log.reportUrl": "u", "unheard": {"of": 1, "at": {"all": 2}},
+    "update": {"versionKey": "K", "publicKye": "x"}})");
+  Settings::Load(file);
+  const std::string everywhere =
+      "accelerator, application, bindMobile, http, invite, log, network, publisher, serverStatus, "
+      "share, update";
+  EXPECT_THAT(log.TakeWarnings(),
+              testing::ElementsAre(
+                  file + ": the setting unheard is unknown; known in its place: " + everywhere,
+                  file + ": the setting update.publicKye is unknown; known in its place: "
+                         "allowPlainHttp, publicKey, versionKey",
+                  file + ": the setting updateHots is unknown; known in its place: " + everywhere));
+  EXPECT_EQ(Settings::Text("update.versionKey"), "K");
+  EXPECT_EQ(Settings::Text("log.reportUrl"), "u");
+  Settings::Parse("{}");
+}
+
 }  // namespace
 }  // namespace base

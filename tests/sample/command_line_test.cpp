@@ -23,6 +23,10 @@ TEST(CommandLine, WhatCannotStartSaysWhyInOneLine) {
   const TempFolder data;
   const TempFolder packless;
   packless.Write("assets/scenes", "");
+  const TempFolder unsettled;  // Its settings are cut off.
+  unsettled.Write("assets/scenes", "");
+  for (const char* file : {"assets/temp/data", "assets/temp/index"}) unsettled.Write(file, "");
+  unsettled.Write("assets/settings.json", "{\n  \"update\": {\n    \"versionKey\": \"SKIR");
   const std::string package = Built("sample/package");
   const std::pair<Process::Words, std::string> kCases[] = {
       {{}, "--package is required"},
@@ -32,6 +36,8 @@ TEST(CommandLine, WhatCannotStartSaysWhyInOneLine) {
       {{"--package", data / "nowhere"}, "nowhere is no package"},
       {{"--package", packless.path()}, "There is no pack"},
       {{"--package", package, "--input", data / "nothing"}, "cannot open"},
+      {{"--package", package, "--input", data.path()}, "is neither a file nor a pipe"},
+      {{"--package", unsettled.path()}, "/assets/settings.json:3:23: syntax error"},
   };
   for (const auto& [options, reason] : kCases) {
     Process client(Skirmish(data, options));
@@ -42,11 +48,68 @@ TEST(CommandLine, WhatCannotStartSaysWhyInOneLine) {
 }
 
 TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
-  for (const auto& [option, answer] :
-       {std::pair("--help", "--package"), {"--version", "skirmish "}}) {
-    Process client({Built("skirmish"), option});
-    EXPECT_EQ(client.AwaitExit(), 0);
+  const std::string kCases[][3] = {
+      {"skirmish", "--help", "--package"},
+      {"skirmish", "--help", "wait N           lets N frames pass"},
+      {"skirmish", "--version", "skirmish " SKIRMISH_VERSION "\n"},
+      {"skirmish-pack", "--version", "skirmish-pack " SKIRMISH_VERSION "\n"},
+  };
+  for (const auto& [program, option, answer] : kCases) {
+    Process client({Built(program), option});
+    EXPECT_EQ(client.AwaitExit(), 0) << program << " " << option;
     EXPECT_THAT(client.output(), HasSubstr(answer));
+  }
+}
+
+TEST(CommandLine, ThePackToolNamesTheFileAndLineOfAScriptThatDoesNotCompile) {
+  const TempFolder folder;
+  folder.Write("game/Fine.lua", "return 1\n");
+  const std::string broken = folder.Write("game/UI/Broken.lua", "local a = 1\nx = = 2\n");
+  Process tool({Built("skirmish-pack"), "build", folder / "pack", folder / "game"});
+  EXPECT_EQ(tool.AwaitExit(), 1);
+  EXPECT_EQ(tool.log(), "error: " + broken + ":2: unexpected symbol near '='\n");
+  EXPECT_FALSE(base::FileExists(folder / "pack/index"));
+}
+
+/// A package whose start stops short: its scenes are those given, and its pack holds the update's
+/// template, whose script is missing.
+std::string BrokenStart(const TempFolder& folder, const std::vector<std::string>& scenes) {
+  for (const std::string& scene : scenes) {
+    const char* const component = scene == "Start" ? "GameStart" : "UpdateInitController";
+    folder.Write(
+        fmt::format("scenes/{}.scene.json", scene),
+        fmt::format(R"({{"objects": [{{"name": "{}", "components": [{{"class": "{}"}}]}}]}})",
+                    scene, component));
+  }
+  folder.Write("game/UI/Prefab/Update/UpdateControl.prefab.json", R"({"components": [{
+      "class": "LuaBehaviour", "scriptShortPath": "UI/Update/UpdateController.txt",
+      "ScriptName": "UpdateController"}]})");
+  folder.Write("package/assets/platformconfig", "GameDefine_version = \"1.0.0\"\n");
+  for (const Process::Words& bake :
+       {Process::Words{"bundle", folder / "package/assets/scenes", folder / "scenes"},
+        Process::Words{"build", folder / "package/assets/temp", folder / "game"}}) {
+    Process::Words command = bake;
+    command.insert(command.begin(), Built("skirmish-pack"));
+    Process tool(command);
+    EXPECT_EQ(tool.AwaitExit(), 0) << tool.log();
+  }
+  return folder / "package";
+}
+
+TEST(CommandLine, AStartThatCannotReachAScreenSaysWhatIsMissingAndFails) {
+  const std::pair<std::vector<std::string>, std::string> kCases[] = {
+      {{"Start"}, R"(The scene "Update" is neither in the package nor in an open bundle)"},
+      {{"Start", "Update"},
+       "The update cannot start: the template Update/UpdateControl needs the script class "
+       "UpdateController, which UI/Update/UpdateController.txt in the pack does not define"},
+  };
+  for (const auto& [scenes, reason] : kCases) {
+    const TempFolder folder;
+    const TempFolder data;
+    Process client(
+        Skirmish(data, {"--package", BrokenStart(folder, scenes), "--frames", "100000"}));
+    EXPECT_EQ(client.AwaitExit(), 1) << reason;
+    EXPECT_THAT(client.log(), testing::EndsWith("error: " + reason + "\n"));
   }
 }
 

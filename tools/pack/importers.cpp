@@ -2,11 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/scope_exit.h"
 #include "base/text.h"
 #include "pack/gltf/model_importer.h"
 #include "pack/import.h"
 #include "pack/render/render_importers.h"
 #include "pack/tables/table_baker.h"
+#include "platform/core/lua/source_loading.h"
 
 namespace pack {
 namespace {
@@ -37,7 +39,23 @@ void ImportMovie(Import& import) {
   import.AddAsset("VideoClip", import.ReadSidecar(), import.Read());
 }
 
-void ImportScript(Import& import) { import.AddRaw(import.stem() + ".txt", import.Read()); }
+/// Compiles the script with the client's own loader, so that every script of a pack that builds
+/// loads. The message names the source file and the line, as the compiler of any language would.
+void Compile(const Import& import, const base::Bytes& script) {
+  using core::LuaAPI;
+  lua_State* const L = LuaAPI::luaL_newstate();
+  const base::ScopeExit close([L] { LuaAPI::lua_close(L); });
+  const std::string chunk_name = "@" + import.tree().FileOf(import.path());
+  if (core::LoadSource(L, base::AsText(script), chunk_name) != core::ThreadStatus::LUA_OK) {
+    base::Fail("{}", LuaAPI::lua_tolstring(L, -1));
+  }
+}
+
+void ImportScript(Import& import) {
+  base::Bytes script = import.Read();
+  Compile(import, script);
+  import.AddRaw(import.stem() + ".txt", std::move(script));
+}
 
 void ImportRaw(Import& import) { import.AddRaw(import.stem(), import.Read()); }
 
@@ -104,7 +122,10 @@ Imported ImportAll(const SourceTree& tree) {
     try {
       ImportFile(tree, path, output);
     } catch (const std::exception& error) {
-      base::Fail("{}: {}", path, error.what());
+      // A compiler's message already begins with the file's name and line.
+      const std::string_view message = error.what();
+      if (message.starts_with(tree.FileOf(path) + ':')) throw;
+      base::Fail("{}: {}", path, message);
     }
   }
   return output;

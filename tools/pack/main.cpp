@@ -8,7 +8,9 @@
 #include "pack/signing.h"
 
 int main(int argc, char** argv) try {
-  CLI::App app("Checks a game's content, and bakes it into what the client reads.");
+  CLI::App app("Checks a game's content, and bakes it into what the client reads.",
+               "skirmish-pack");
+  app.set_version_flag("--version", "skirmish-pack " SKIRMISH_VERSION);
   app.require_subcommand(1);
   std::string output;
   std::string old_pack;

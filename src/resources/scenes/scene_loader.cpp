@@ -1,5 +1,6 @@
 #include "resources/scenes/scene_loader.h"
 
+#include "platform/engine/scene/needed_scene.h"
 #include "platform/engine/scene/scene_manager.h"
 #include "resources/loader/res_loader.h"
 
@@ -10,6 +11,11 @@ using namespace OrvanEngine;
 void SceneLoader::LoadScene(const std::string& name) {
   OpenBundle(name);
   SceneManager::LoadScene(name);
+}
+
+void SceneLoader::LoadNeededScene(const std::string& name) {
+  OpenBundle(name);
+  OrvanEngine::LoadNeededScene(name);
 }
 
 Ref<AsyncOperation> SceneLoader::LoadSceneAsync(const std::string& name) {

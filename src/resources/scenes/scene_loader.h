@@ -20,6 +20,12 @@ class SceneLoader : public Singleton<SceneLoader> {
 
   Ref<OrvanEngine::AsyncOperation> LoadSceneAsyncAdditive(const std::string& name);
 
+  SK_HOST_SECTION;
+
+  /// As LoadScene, for the game's first screen: the program quits with status 1 when that scene is
+  /// missing or fails to load, for the game cannot go on.
+  void LoadNeededScene(const std::string& name);
+
  private:
   /// What the name of every scene's bundle begins with.
   static constexpr std::string_view LevelPath = "Scene/Level/";

@@ -172,6 +172,15 @@ void UpdateInitController::StartLua(bool onlyRead) {
   const Handle<GameObject> object = instantiate(kUpdateTemplate);
   mupdateBehaviour = object ? object->GetComponent<LuaBehaviour>() : nullptr;
   if (!mupdateBehaviour) base::Fail("The pack has no template {} with a script", kUpdateTemplate);
+  // Without its class the update script can be given nothing to do, and no screen would follow.
+  const LuaBehaviour& update = *mupdateBehaviour;
+  if (!update.ScriptName.empty() && !update.Class_ref()) {
+    base::Fail("The update cannot start: the template {} needs the script class {}, which {}",
+               kUpdateTemplate, update.ScriptName,
+               update.scriptShortPath.empty()
+                   ? "no script defines"
+                   : fmt::format("{} in the pack does not define", update.scriptShortPath));
+  }
   mupdateBehaviour->Object_ref().Set("UpdateCtr", *this);
 }
 

@@ -34,12 +34,12 @@ std::map<std::string, std::string> ReadZip(const std::string& path) {
 
 TEST(PackFiles, AnUpdateHoldsWhatIsNewOrChangedUnderItsHash) {
   const test::TempFolder folder;
-  for (const char* name : {"v1/Same.lua", "v1/UI/Changed.lua"}) folder.Write(name, "old");
-  folder.Write("v2/UI/Changed.lua", "changed");
+  for (const char* name : {"v1/Same.lua", "v1/UI/Changed.lua"}) folder.Write(name, "-- old");
+  folder.Write("v2/UI/Changed.lua", "--changed");
   folder.Write("v2/Added.raw", "added");
   WritePack(folder / "old", BakePack({folder / "v1"}));
   WritePack(folder / "new", BakePack({folder / "v1", folder / "v2"}));
-  EXPECT_THAT(ListPack(folder / "new"), HasSubstr("7  UI/Changed.txt\n"));
+  EXPECT_THAT(ListPack(folder / "new"), HasSubstr("9  UI/Changed.txt\n"));
 
   MakeKeyPair(folder / "keys/private", folder / "keys/public", /*keep=*/false);
   WriteUpdate(folder / "old", folder / "new", folder / "update.zip", "1.0.1",
@@ -48,8 +48,30 @@ TEST(PackFiles, AnUpdateHoldsWhatIsNewOrChangedUnderItsHash) {
             "1.0.1");
   const auto named = [](const char* name) { return std::to_string(core::HashPackPath(name)); };
   EXPECT_THAT(ReadZip(folder / "update.zip"),
-              testing::UnorderedElementsAre(std::pair(named("UI/Changed.txt"), "changed"),
+              testing::UnorderedElementsAre(std::pair(named("UI/Changed.txt"), "--changed"),
                                             std::pair(named("Added"), "added")));
+}
+
+TEST(PackFiles, EveryScriptCompilesOrThePackIsRefusedWithItsFileAndLine) {
+  const test::TempFolder folder;
+  folder.Write("game/Fine.lua", "\xEF\xBB\xBFreturn { answer = 42 }\n");
+  const std::pair<std::string, std::string> kFaults[] = {
+      {"local a = 1\nx = = 2\n", "UI/Broken.lua:2: unexpected symbol near '='"},
+      {"function f()\n  return 1\n",
+       "UI/Broken.lua:3: 'end' expected (to close 'function' at line 1)"},
+      {"\x1bLuaQ\0", "UI/Broken.lua: a precompiled chunk"},
+  };
+  for (const auto& [script, message] : kFaults) {
+    folder.Write("game/UI/Broken.lua", script);
+    EXPECT_THAT([&] { BakePack({folder / "game"}); },
+                testing::ThrowsMessage<base::Error>(testing::AllOf(
+                    testing::StartsWith(folder / "game/UI/Broken.lua:"), HasSubstr(message))))
+        << message;
+  }
+
+  std::filesystem::remove(folder / "game/UI/Broken.lua");
+  const Entries entries = BakePack({folder / "game"});
+  EXPECT_EQ(base::AsText(entries.at("Fine.txt")), "\xEF\xBB\xBFreturn { answer = 42 }\n");
 }
 
 TEST(PackFiles, AHashCollisionIsRefusedAndTheOldPackStays) {

@@ -1,10 +1,13 @@
 #include "platform/engine/scene/scene_manager.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "base/immortal.h"
 #include "base/log.h"
+#include "platform/engine/scene/application.h"
 #include "platform/engine/scene/game_object.h"
+#include "platform/engine/scene/needed_scene.h"
 #include "platform/engine/scene/time.h"
 #include "platform/engine/scene/world.h"
 
@@ -21,6 +24,7 @@ struct SceneLoad final : AsyncOperation {
   LoadSceneMode mode = LoadSceneMode::Single;
   SceneManager::Builder build;
   float progress = 0;
+  bool needed = false;  // The program quits when it fails.
 };
 
 struct Scenes {
@@ -32,17 +36,20 @@ struct Scenes {
 
 Scenes& TheScenes() { return base::Immortal<Scenes>(); }
 
-Ref<SceneLoad> Request(const std::string& name, LoadSceneMode mode, float progress) {
+Ref<SceneLoad> Request(const std::string& name, LoadSceneMode mode, float progress,
+                       bool needed = false) {
   if (mode == LoadSceneMode::Single) ++TheScenes().single_requests;
   const Ref<SceneLoad> load = MakeRef<SceneLoad>();
   load->name = name;
   load->mode = mode;
+  load->needed = needed;
   if (TheScenes().finder) load->build = TheScenes().finder(name);
   load->progress = load->build ? progress : 1;
   if (load->build) {
     TheScenes().loads.push_back(load);
   } else {
     base::LogError("The scene \"{}\" is neither in the package nor in an open bundle", name);
+    if (needed) Application::QuitWithStatus(EXIT_FAILURE);
   }
   return load;
 }
@@ -64,6 +71,10 @@ void Activate(const SceneLoad& load) {
 
 void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
   Request(name, mode, kReadyProgress);
+}
+
+void LoadNeededScene(const std::string& name) {
+  Request(name, LoadSceneMode::Single, kReadyProgress, /*needed=*/true);
 }
 
 Ref<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
@@ -90,6 +101,7 @@ void SceneManager::AdvanceLoads() {
       Activate(*load);
     } catch (const std::exception& error) {
       base::LogError("Cannot load the scene \"{}\": {}", load->name, error.what());
+      if (load->needed) Application::QuitWithStatus(EXIT_FAILURE);
     }
     load->progress = 1;
     load->build = nullptr;

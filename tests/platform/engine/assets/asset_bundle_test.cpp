@@ -4,6 +4,8 @@
 #include "platform/engine/assets/asset_bundle_manifest.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/assets/specimens.h"
+#include "platform/engine/scene/application.h"
+#include "platform/engine/scene/needed_scene.h"
 #include "support/engine/engine_test.h"
 #include "support/temp_folder.h"
 
@@ -90,6 +92,22 @@ TEST_F(Bundles, ASingleLoadIsDeferredAndDestroysTheOldSceneFirst) {
   EXPECT_EQ(first->partner->get_name(), "second");
   EXPECT_EQ(first->stance, Guard::Stance::kAlert);
   EXPECT_EQ(SceneManager::GetActiveScene().name, "Keep");
+}
+
+TEST_F(Bundles, OnlyANeededSceneThatIsMissingEndsTheProgramWithAFailure) {
+  Open();
+  SceneManager::LoadScene("Nowhere");
+  RunFrames();
+  EXPECT_FALSE(Application::is_quitting());
+  LoadNeededScene("Keep");
+  RunFrames();
+  EXPECT_TRUE(GameObject::Find("first") && !Application::is_quitting());
+
+  LoadNeededScene("Nowhere");
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Nowhere"), HasSubstr("Nowhere")));
+  EXPECT_TRUE(Application::is_quitting());
+  EXPECT_EQ(Application::exit_status(), EXIT_FAILURE);
+  Application::Reset();
 }
 
 TEST_F(Bundles, AnAdditiveLoadHoldsUntilItIsAllowed) {

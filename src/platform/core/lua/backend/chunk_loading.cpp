@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "platform/core/lua/backend/stock_lua.h"
+#include "platform/core/lua/source_loading.h"
 #include "platform/core/pack/auther_file.h"
 
 namespace core {
@@ -34,6 +35,15 @@ int SearchPack(lua_State* L) {
 
 ThreadStatus LuaAPI::luaL_loadstring(lua_State* L, std::string_view text) {
   return Load(L, text, std::string(text));
+}
+
+ThreadStatus LoadSource(lua_State* L, std::string_view text, std::string_view chunk_name) {
+  if (base::SkipByteOrderMark(text).starts_with(LUA_SIGNATURE[0])) {
+    LuaAPI::lua_pushstring(L, std::string(chunk_name.substr(chunk_name.starts_with('@'))) +
+                                  ": a precompiled chunk, where source text was expected");
+    return ToThreadStatus(LUA_ERRSYNTAX);
+  }
+  return Load(L, text, std::string(chunk_name));
 }
 
 ThreadStatus LuaAPI::luaL_loadpak(lua_State* L, std::string_view name) {
