@@ -5,6 +5,7 @@ local DamageChart = require "Battle.DamageChart"
 local Fog = require "Battle.Fog"
 local Live = require "Battle.Live"
 local Pasture = require "Battle.Pasture"
+local Preferences = require "UI.Preferences"
 local Replay = require "Battle.Replay"
 local Rules = require "Battle.Rules"
 local Screens = require "UI.Screens"
@@ -21,6 +22,7 @@ local REPORTED = {
 }
 
 local OPENING_SECONDS = 2.5
+local NEAR_ZOOM, FAR_ZOOM = 1, 0.75  -- Far shows a third more of the field each way.
 
 local current, nextSource
 
@@ -78,6 +80,9 @@ function Battle.OnEnterScene(manager)
   GameControl.SetFrameDur(FRAME_SECONDS)
   CameraControl.Instance():SetCameraViewRect(Vector2.new(0, VIEW_CENTRE_Y),
                                              Vector2.new(VIEW_WIDTH, VIEW_HEIGHT))
+  local far = Preferences.IsCameraFar()
+  CameraControl.Instance():SetSceneCamZoom(far and FAR_ZOOM or NEAR_ZOOM)
+  print(("%s: the camera stands %s"):format(self.source.title, far and "far" or "near"))
   MusicManager.get_Instance():PlayBackMusic("Music/Battle", true)
   OpenTheView()
   Crowd.Gather()
