@@ -73,7 +73,7 @@ function Battle.OnEnterScene(manager)
   self.rules = Rules.New(function(event, unit) self:Show(event, unit) end)
   self.hud = Screens.Show("Hud")
   self.hud.battle = self
-  self.hud.Hint:set_text(self.source.hint)
+  self.hud:ShowHint(self.source.hint)
   SceneUIMgr.get_Instance():set_parent(self.hud.gameObject)
   self.fog, self.chart = Fog.New(), DamageChart.New()
 
