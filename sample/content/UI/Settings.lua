@@ -15,9 +15,11 @@ function Settings:Start()
   Report(self)
 end
 
-function Settings:OnDestroy()
+local function Forget(self)
   if Settings.shown == self then Settings.shown = nil end
 end
+
+Settings.OnDestroy = Forget
 
 -- Each choice is kept as it is made; Done only closes.
 function Settings:Volume_OnChangeValue(value) Preferences.SetMusicVolume(value) end
@@ -27,6 +29,7 @@ function Settings:Near_OnClick() Preferences.SetCameraFar(false) end
 function Settings:Far_OnClick() Preferences.SetCameraFar(true) end
 
 function Settings:Close_OnClick()
+  Forget(self)  -- So that a second Escape, before it is gone, does not close it again.
   Report(self)
   PlayerPrefs.Save()
   Object.Destroy(self.gameObject)
