@@ -19,7 +19,11 @@ function Client.SendPing() Messages.ToLobby(Messages.PING) end
 function Client.PingTimeOut() Session.Fail("The server does not answer.") end
 
 Client.OnEnterBattleScene = Battle.OnEnterScene
-Client.EscapeBtnOnClick = Battle.OnEscape
+-- Escape closes Settings while they are open, and else goes to the battle.
+function Client.EscapeBtnOnClick()
+  if Settings and Settings.shown then return Settings.shown:Close_OnClick() end
+  Battle.OnEscape()
+end
 
 ClientHandleMsg = { Handle = Messages.Dispatch }
 

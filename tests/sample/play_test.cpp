@@ -27,6 +27,14 @@ constexpr char kToBattle[] = "tap 0.71 0.70";
 constexpr char kWatchReplay[] = "tap 0.5 0.56";
 constexpr char kBackToLobby[] = "tap 0.5 0.67";
 constexpr char kTryAgain[] = "tap 0.5 0.6";
+constexpr char kSettings[] = "tap 0.711 0.918";
+constexpr char kFarCamera[] = "tap 0.578 0.556";
+constexpr char kSettingsDone[] = "tap 0.5 0.708";
+// The volume's slider, pressed at its middle and dragged to a little over a third.
+constexpr std::array kVolumeToAThird = {"press 5 0.5 0.389", "drag 5 0.48 0.389",
+                                        "drag 5 0.473 0.389", "lift 5"};
+constexpr char kSkipReplay[] = "tap 0.797 0.153";
+constexpr char kLeaveReplay[] = "tap 0.93 0.153";
 
 // The battle's touch controls, and a drag from the throw that aims it to the right.
 constexpr char kStick[] = "0.133 0.764";
@@ -38,6 +46,7 @@ constexpr std::uint32_t kProgressYellow = 0xFFC94D;
 constexpr std::uint32_t kOwnBlue = 0x3F7FE8;  // Also of buttons.
 constexpr std::uint32_t kRivalPurple = 0x9B5FE0;
 constexpr std::uint32_t kCardWhite = 0xFFFBF2;
+constexpr std::uint32_t kWarningRed = 0xE0564B;
 
 constexpr int kEndlessDownload = 3600;
 
@@ -57,9 +66,12 @@ MATCHER_P(HasColourNear, color, "") {
 /// Someone at a client. The battle's lines end in "; frame N, state X".
 class Player {
  public:
-  explicit Player(std::string name) : name_(std::move(name)) { Start(); }
+  explicit Player(std::string name, std::string size = "320x180")
+      : name_(std::move(name)), size_(std::move(size)) {
+    Start();
+  }
 
-  void Start() { client_ = StartSampleClient(data_, "320x180"); }
+  void Start() { client_ = StartSampleClient(data_, size_); }
   Process* operator->() const { return client_.get(); }
 
   void SignIn() {
@@ -124,6 +136,7 @@ class Player {
 
  private:
   std::string name_;
+  std::string size_;
   TempFolder data_;
   std::unique_ptr<Process> client_;
 };
@@ -225,6 +238,77 @@ TEST(Sample, OnlyTheFirstStartInstallsAndUpdates) {
 
 // A client that finds no HTTP module beside it or above it cannot look for an update, and says so
 // as it would of a server that does not answer.
+// The name field has the focus from the start, and again after the warning, which goes as one
+// types.
+TEST(Sample, ANameIsTypedWithoutATapAndTheWarningGoesAsItIs) {
+  const auto server = StartSampleServer();
+  Player ada("Ada", "1280x720");  // Where the warning's letters are large enough to show its red.
+  ada->Await("login: ");
+  ada->Send(kSignIn);
+  EXPECT_THAT(ada.Look(), HasColourNear(kWarningRed));
+  ada->Send("text A");
+  EXPECT_THAT(ada.Look(), Not(HasColourNear(kWarningRed)));
+  ada->Send("text da");
+  ada->Send("key Return");
+  ada.AwaitLobby();
+  ada->Send("quit");
+  ada.ExpectCleanExit();
+}
+
+// Each choice is kept as it is made, shown again as kept, and outlasts a restart; Escape closes.
+TEST(Sample, SettingsAreShownAsSavedAndTheCameraTakesThemIntoBattle) {
+  const auto server = StartSampleServer();
+  Player ada("Ada");
+  ada.EnterLobby();
+  ada->Send(kSettings);
+  EXPECT_EQ(ada->Await("settings: "), "music at 100%, camera near");
+  ada->Send(kFarCamera);
+  for (const char* line : kVolumeToAThird) ada->Send(line);
+  ada->Send("key Escape");
+  EXPECT_EQ(ada->Await("settings: "), "music at 36%, camera far");
+  ada->Send("quit");
+  ada.ExpectCleanExit();
+
+  ada.Start();
+  ada->Await("login: ");
+  ada->Send(kSignIn);
+  ada.AwaitLobby();
+  ada->Send(kSettings);
+  EXPECT_EQ(ada->Await("settings: "), "music at 36%, camera far");
+  ada->Send(kSettingsDone);
+  EXPECT_EQ(ada->Await("settings: "), "music at 36%, camera far") << "as it was shown";
+  ada->Send(kToBattle);
+  EXPECT_EQ(ada->Await("battle: the camera stands "), "far");
+  ada->Send("quit");
+  ada.ExpectCleanExit();
+}
+
+// The replay's own buttons: one runs it to its end, the other leaves it for the lobby.
+TEST(Sample, AReplayIsSkippedOrLeftByItsButtons) {
+  const auto server = StartSampleServer();
+  Player ada("Ada");
+  ada.EnterLobby();
+  ada.EnterBattle();
+  ada.Run("D");
+  ada->Send("key Escape");
+  const std::string ending = ada->Await("battle: over; ");
+  EXPECT_EQ(ada->Await("result: "), ending) << "once it is typed out";
+
+  ada->Send(kWatchReplay);
+  ada->Await("replay: Ada joins at ");
+  ada->Send(kSkipReplay);
+  EXPECT_EQ(ada->Await("replay: over; "), ending);
+  ada->Send(kWatchReplay);
+  ada->Await("replay: Ada joins at ");
+  ada->Send(kLeaveReplay);
+  ada.AwaitLobby();
+  const std::string output = ada->output();
+  EXPECT_THAT(output.substr(output.rfind("replay: Ada joins at ")), Not(HasSubstr("replay: over")))
+      << "left before it ran on";
+  ada->Send("quit");
+  ada.ExpectCleanExit();
+}
+
 TEST(Sample, AClientWithoutItsHttpModuleFindsNoUpdate) {
   if (!base::FileExists(Built("skirmish-http.so"))) GTEST_SKIP() << "This build links HTTP in";
   const TempFolder folder;

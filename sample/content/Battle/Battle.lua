@@ -5,6 +5,7 @@ local DamageChart = require "Battle.DamageChart"
 local Fog = require "Battle.Fog"
 local Live = require "Battle.Live"
 local Pasture = require "Battle.Pasture"
+local Preferences = require "UI.Preferences"
 local Replay = require "Battle.Replay"
 local Rules = require "Battle.Rules"
 local Screens = require "UI.Screens"
@@ -21,6 +22,7 @@ local REPORTED = {
 }
 
 local OPENING_SECONDS = 2.5
+local NEAR_ZOOM, FAR_ZOOM = 1, 0.75  -- Far shows a third more of the field each way.
 
 local current, nextSource
 
@@ -71,13 +73,16 @@ function Battle.OnEnterScene(manager)
   self.rules = Rules.New(function(event, unit) self:Show(event, unit) end)
   self.hud = Screens.Show("Hud")
   self.hud.battle = self
-  self.hud.Hint:set_text(self.source.hint)
+  self.hud:ShowHint(self.source.hint)
   SceneUIMgr.get_Instance():set_parent(self.hud.gameObject)
   self.fog, self.chart = Fog.New(), DamageChart.New()
 
   GameControl.SetFrameDur(FRAME_SECONDS)
   CameraControl.Instance():SetCameraViewRect(Vector2.new(0, VIEW_CENTRE_Y),
                                              Vector2.new(VIEW_WIDTH, VIEW_HEIGHT))
+  local far = Preferences.IsCameraFar()
+  CameraControl.Instance():SetSceneCamZoom(far and FAR_ZOOM or NEAR_ZOOM)
+  print(("%s: the camera stands %s"):format(self.source.title, far and "far" or "near"))
   MusicManager.get_Instance():PlayBackMusic("Music/Battle", true)
   OpenTheView()
   Crowd.Gather()

@@ -1,13 +1,14 @@
 -- Where a battle's frames come from when it is watched again: its record.
 local Messages = require "Net.Messages"
 
-local Replay = { title = "replay", hint = "Replay        Esc  skip to the end" }
+local Replay = { title = "replay", hint = "Replay        Skip, Esc  to the end" }
 Replay.__index = Replay
 
 function Replay.New(recordPath) return setmetatable({ recordPath = recordPath }, Replay) end
 
 function Replay:Start(battle)
   self.battle, self.file = battle, LuaRecordFile.GetRecordFile(self.recordPath)
+  battle.hud:ShowReplayControls()
   battle:Enter(Messages.Body(LuaRecordFile.GetEnterData(self.file)))
   while not battle.own and self:Tick() do end  -- What happened before the player came.
 end

@@ -7,6 +7,25 @@ function Hud:Update()
   self.battle:PlaceRings()
 end
 
+-- The hint's pill is as wide as its text, with a margin at each end.
+local HINT_MARGIN = 24
+
+function Hud:ShowHint(text)
+  self.Hint:set_text(text)
+  local width = self.Hint:get_relativeSize():x() * self.Hint:get_FontSize() + 2 * HINT_MARGIN
+  self.Help:set_Dimensions(Vector2.new(width, self.Help:get_Dimensions():y()))
+end
+
+-- A replay has no ping, and is skipped or left by its own buttons.
+function Hud:ShowReplayControls()
+  self.Line:SetActive(false)
+  self.ReplayButtons:SetActive(true)
+end
+
+function Hud:Skip_OnClick() self.battle.OnEscape() end
+
+function Hud:Leave_OnClick() self.battle.Quit() end
+
 function Hud:ShowScores(units)
   local lines = {}
   for i, unit in ipairs(units) do lines[i] = ("%d   %s"):format(unit.score, unit.name) end

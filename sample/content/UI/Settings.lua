@@ -1,27 +1,36 @@
 Settings = {}
 
-local CAMERA_KEY = "SettingsCameraFar"
+local Preferences = require "UI.Preferences"
 
 local function Report(self)
   local music = MusicManager.get_Instance():get_MusicVolume()
-  local far = PlayerPrefs.GetInt(CAMERA_KEY, 0) == 1
   print(("settings: music at %d%%, camera %s"):format(math.floor(music * 100 + 0.5),
-                                                     far and "far" or "near"))
+                                                     Preferences.IsCameraFar() and "far" or "near"))
 end
 
 function Settings:Start()
+  Settings.shown = self  -- What Escape closes.
   self.Volume:set_sliderValue(MusicManager.get_Instance():get_MusicVolume())
-  if PlayerPrefs.GetInt(CAMERA_KEY, 0) == 1 then self.Far:Set(true) end
+  if Preferences.IsCameraFar() then self.Far:Set(true) end
   Report(self)
 end
 
-function Settings:Volume_OnChangeValue(value) MusicManager.get_Instance():set_MusicVolume(value) end
+local function Forget(self)
+  if Settings.shown == self then Settings.shown = nil end
+end
 
-function Settings:Near_OnClick() PlayerPrefs.SetInt(CAMERA_KEY, 0) end
+Settings.OnDestroy = Forget
 
-function Settings:Far_OnClick() PlayerPrefs.SetInt(CAMERA_KEY, 1) end
+-- Each choice is kept as it is made; Done only closes.
+function Settings:Volume_OnChangeValue(value) Preferences.SetMusicVolume(value) end
+
+function Settings:Near_OnClick() Preferences.SetCameraFar(false) end
+
+function Settings:Far_OnClick() Preferences.SetCameraFar(true) end
 
 function Settings:Close_OnClick()
+  Forget(self)  -- So that a second Escape, before it is gone, does not close it again.
   Report(self)
+  PlayerPrefs.Save()
   Object.Destroy(self.gameObject)
 end
