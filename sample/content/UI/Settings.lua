@@ -11,7 +11,9 @@ end
 function Settings:Start()
   Settings.shown = self  -- What Escape closes.
   self.Volume:set_sliderValue(MusicManager.get_Instance():get_MusicVolume())
-  if Preferences.IsCameraFar() then self.Far:Set(true) end
+  -- The choices take no start state of their own (Auto is off): this shows the stored one,
+  -- whichever of the two starts first.
+  if Preferences.IsCameraFar() then self.Far:Set(true) else self.Near:Set(true) end
   Report(self)
 end
 

@@ -39,8 +39,7 @@ void UIRadioButton::Start() {
   if (const Handle<Transform> parent = get_transform()->get_parent()) {
     mTable = parent->get_gameObject()->GetComponent<UITable>();
   }
-  // A screen that shows a stored choice sets it in its own start, which may come first.
-  if (Auto && !state_given_) Set(Startstate);
+  if (Auto) Set(Startstate);
 }
 
 void UIRadioButton::OnClick() {
@@ -52,7 +51,6 @@ void UIRadioButton::OnClick() {
 void UIRadioButton::Set(bool state) {
   if (!target) return;
   bActice = state;
-  state_given_ = true;
   if (state && !user_data_recvs.empty()) {
     if (userDataIsGo) user_data = get_gameObject();
     SendUserData(user_data_recvs, user_data_send_name, user_data);
@@ -77,7 +75,6 @@ void UIRadioButton::Set(bool state) {
 void UIRadioButton::SetBackSelect(bool state) {
   if (!target) return;
   bActice = state;
-  state_given_ = true;
   ShowState(state);
 }
 

@@ -21,8 +21,7 @@ class UITable;
 /// `AttachShow`. Becoming active sends `user_data` as `user_data_send_name` to each receiver.
 ///
 /// It answers the input camera's "OnClick" (while inactive), "OnChooseButton" (become active) and
-/// "OnReset" (the start state). A state that it is given before it starts, by a script or by
-/// another member of its group, stands: `Startstate` is what it shows when nobody chose.
+/// "OnReset" (the start state).
 class UIRadioButton : public OrvanEngine::ScriptComponent {
  public:
   Handle<UISprite> target;    ///< The first sprite below it when it is enabled, if none.
@@ -51,7 +50,7 @@ class UIRadioButton : public OrvanEngine::ScriptComponent {
   std::vector<Handle<OrvanEngine::GameObject>> user_data_recvs;
   std::string user_data_send_name = "OnChoosedButton";
   bool userDataIsGo = false;  ///< Sends its own object as `user_data`.
-  bool Auto = true;           ///< Takes `Startstate` when it starts, unless already set.
+  bool Auto = true;           ///< Takes `Startstate` when it starts.
   bool ClickForbidOnDataEmpty = false;
   Handle<OrvanEngine::GameObject> AttachShow;  ///< Active exactly while it is.
   bool IsFixSpace = false;  ///< Becoming active has the parent's table lay out again.
@@ -75,7 +74,6 @@ class UIRadioButton : public OrvanEngine::ScriptComponent {
   void UnsetOthers();
 
   Handle<UITable> mTable;
-  bool state_given_ = false;  // Set or SetBackSelect has run.
 };
 
 }  // namespace client

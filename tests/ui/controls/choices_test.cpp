@@ -53,16 +53,6 @@ constexpr char kSettings[] = R"({"name": "Settings", "components": [
        {"template": "UI/Prefab/Choice.prefab", "name": "High", "position": [150, 0, 0],
         "components": [{"class": "UIRadioButton", "user_data_recvs": ["/"]}]}]}]})";
 
-// A screen that shows a stored choice: it picks one in its start, which may come before theirs.
-constexpr char kSpeed[] = R"({"name": "Speed", "components": [
-    {"class": "LuaBehaviour", "ScriptName": "Settings"},
-    {"class": "LuaMessageReceiver"}],
-  "children": [
-    {"template": "UI/Prefab/Choice.prefab", "name": "Slow", "position": [-150, 300, 0],
-     "components": [{"class": "UIRadioButton", "Startstate": true, "user_data_recvs": ["/"]}]},
-    {"template": "UI/Prefab/Choice.prefab", "name": "Fast", "position": [150, 300, 0],
-     "components": [{"class": "UIRadioButton", "user_data_recvs": ["/"]}]}]})";
-
 constexpr char kChoice[] = R"({"components": [
     {"class": "BoxCollider", "size": [100, 100, 0]},
     {"class": "UIRadioButton", "ActiveSprite": "on", "UnactiveSprite": "off",
@@ -85,7 +75,7 @@ class Choices : public test::ScriptedScene {
     vm.Run(R"(Client = {OnlickNotice = function() end}
               Settings = class('Volume_OnChangeValue', 'Easy_OnClick', 'Fair_OnClick',
                                'Hard_OnClick', 'Low_OnClick', 'High_OnClick', 'Word_Picked',
-                               'Tab_Picked', 'Slow_OnClick', 'Fast_OnClick'))");
+                               'Tab_Picked'))");
     screen = VEXATools::AddChildByPath("Settings", nullptr);
     slider = GameObject::Find("Volume")->GetComponent<UISlider>();
     RunFrames();
@@ -122,9 +112,8 @@ class Choices : public test::ScriptedScene {
     return Choice(name)->target->get_spriteName();
   }
 
-  test::TestPack pack{{{"UI/Prefab/Settings.prefab.json", kSettings},
-                       {"UI/Prefab/Choice.prefab.json", kChoice},
-                       {"UI/Prefab/Speed.prefab.json", kSpeed}}};
+  test::TestPack pack{
+      {{"UI/Prefab/Settings.prefab.json", kSettings}, {"UI/Prefab/Choice.prefab.json", kChoice}}};
   const Handle<Camera> camera = NewObject("Camera")->AddComponent<Camera>();
   Handle<GameObject> screen;
   Handle<UISlider> slider;
@@ -237,23 +226,6 @@ TEST_F(Choices, OneChoiceOfAGroupIsActiveAndOnlyANewOneIsSent) {
   EXPECT_FALSE(Choice("High")->bActice);
   GameObject::Find("Fair")->SendMessage("OnReset");
   EXPECT_FALSE(Choice("Fair")->bActice);
-}
-
-TEST_F(Choices, AChoiceMadeBeforeTheGroupStartsIsNotUndoneByItsStartState) {
-  TakeCalls();
-  VEXATools::AddChildByPath("Speed", nullptr);
-  Choice("Fast")->Set(true);
-  EXPECT_EQ(TakeCalls(), "Fast_OnClick(self)");
-  RunFrames();
-  EXPECT_EQ(TakeCalls(), "") << "the start state is not sent over the choice";
-  EXPECT_EQ(Shown("Slow") + Shown("Fast"), "offon");
-  EXPECT_TRUE(Choice("Fast")->bActice);
-  EXPECT_FALSE(Choice("Slow")->bActice);
-
-  GameObject::Find("Fast")->SendMessage("OnReset");
-  GameObject::Find("Slow")->SendMessage("OnReset");
-  EXPECT_EQ(TakeCalls(), "Slow_OnClick(self)") << "a reset still goes back to the start state";
-  EXPECT_EQ(Shown("Slow") + Shown("Fast"), "onoff");
 }
 
 TEST_F(Choices, ScaledChoicesChangeOnlyWithAllFourScales) {
