@@ -12,9 +12,10 @@ namespace {
 constexpr float kWidth = 0.5f;
 constexpr float kHeight = 0.7f;
 constexpr float kSideBearing = 0.1f;
-constexpr int kPixelsPerStroke =
-    16;                       // Its lines thicken with the size, by a pixel for each of these.
 constexpr int kSmallest = 3;  // So that the box has an inside at any size.
+// Its lines thicken by a pixel for each of these pixels of the em: thinner ones fade where the
+// interface is drawn smaller than the font's pixels.
+constexpr int kPixelsPerStroke = 12;
 
 int Ems(float ems, int size) { return std::max(static_cast<int>(ems * size + 0.5f), 1); }
 
@@ -30,7 +31,7 @@ constexpr std::pair<char32_t, char32_t> kNeverShown[] = {
 MissingGlyph::MissingGlyph(int size) {
   const int width = std::max(Ems(kWidth, size), kSmallest);
   const int height = std::max(Ems(kHeight, size), kSmallest);
-  const int stroke = std::max(size / kPixelsPerStroke, 1);
+  const int stroke = std::max((size + kPixelsPerStroke / 2) / kPixelsPerStroke, 1);
   const int bearing = Ems(kSideBearing, size);
 
   coverage_.assign(static_cast<std::size_t>(width) * height, 0);
