@@ -60,7 +60,7 @@ void UIAnchor::Start() {
 
 void UIAnchor::Update() {
   const bool is_due = IsDue();
-  if (HasScreenResized() || is_due) Torvik_AdjustUIPosition();
+  if (IsSettlingAfterResize() || is_due) Torvik_AdjustUIPosition();
   if (screen_type_ == ScreenType()) return;
   SetFullScreen();
   Torvik_AdjustUIPosition();
@@ -73,7 +73,7 @@ bool UIAnchor::IsDue() {
   return is_due;
 }
 
-bool UIAnchor::HasScreenResized() {
+bool UIAnchor::IsSettlingAfterResize() {
   if (ScreenSize() != screen_size_) {
     screen_size_ = ScreenSize();
     frames_to_settle_ = kFramesToSettle;

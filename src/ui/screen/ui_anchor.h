@@ -46,7 +46,7 @@ class UIAnchor : public OrvanEngine::ScriptComponent {
  private:
   void Update() override;
   bool IsDue();
-  bool HasScreenResized();
+  bool IsSettlingAfterResize();  // Counts down the frames after a change of the screen size.
   void SetFullScreen();
   OrvanEngine::Vector3 ScreenPoint() const;
 
