@@ -30,7 +30,13 @@ float PlaceAlong(float direction, float min, float extent) {
   return direction < 0 ? min : direction > 0 ? min + extent : extent / 2;
 }
 
+// The root and whatever else scales the interface take a new screen size in their own updates,
+// which may come after ours: so a resize is followed as the start is, over a few frames.
+constexpr int kFramesToSettle = 3;
+
 int ScreenType() { return GameSettings::Instance().GetScreenType(); }
+
+std::pair<int, int> ScreenSize() { return {Screen::get_width(), Screen::get_height()}; }
 
 }  // namespace
 
@@ -48,11 +54,13 @@ void UIAnchor::Start() {
   if (!uiCamera) OnEnable();  // A camera of the same scene may have woken after this object.
   const Handle<UIWidget> widget = GetComponent<UIWidget>();
   if (stretchToFill && widget) widget->set_pivot(UIWidget::Pivot::TopLeft);
+  screen_size_ = ScreenSize();
   Torvik_AdjustUIPosition();
 }
 
 void UIAnchor::Update() {
-  if (IsDue()) Torvik_AdjustUIPosition();
+  const bool is_due = IsDue();
+  if (IsSettlingAfterResize() || is_due) Torvik_AdjustUIPosition();
   if (screen_type_ == ScreenType()) return;
   SetFullScreen();
   Torvik_AdjustUIPosition();
@@ -63,6 +71,17 @@ bool UIAnchor::IsDue() {
   const bool is_due = frames_waited_ >= UpdateInterval;
   frames_waited_ = is_due ? 1 : frames_waited_ + 1;
   return is_due;
+}
+
+bool UIAnchor::IsSettlingAfterResize() {
+  if (ScreenSize() != screen_size_) {
+    screen_size_ = ScreenSize();
+    frames_to_settle_ = kFramesToSettle;
+    if (uiCamera) mZeroPointOfViewport = uiCamera->ViewportToWorldPoint({});
+  }
+  if (frames_to_settle_ == 0) return false;
+  --frames_to_settle_;
+  return true;
 }
 
 void UIAnchor::SetFullScreen() {

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/engine/render/camera.h"
 #include "platform/engine/scene/script_component.h"
 
 namespace client {
 
 /// Puts its object on a side or a corner of a camera's rectangle: in its first frames, whenever the
-/// screen type changes, and on request all the time.
+/// screen type or the screen's size changes, and on request all the time.
 class UIAnchor : public OrvanEngine::ScriptComponent {
  public:
   enum class Side { BottomLeft, Left, TopLeft, Top, TopRight, Right, BottomRight, Bottom, Center };
@@ -44,6 +46,7 @@ class UIAnchor : public OrvanEngine::ScriptComponent {
  private:
   void Update() override;
   bool IsDue();
+  bool IsSettlingAfterResize();  // Counts down the frames after a change of the screen size.
   void SetFullScreen();
   OrvanEngine::Vector3 ScreenPoint() const;
 
@@ -53,6 +56,8 @@ class UIAnchor : public OrvanEngine::ScriptComponent {
   OrvanEngine::Vector3 mZeroPointOfViewport;
   int screen_type_ = 0;
   int frames_waited_ = 0;
+  std::pair<int, int> screen_size_;  // In pixels, as the last check found it.
+  int frames_to_settle_ = 0;         // Left to adjust in after a resize.
 };
 
 }  // namespace client

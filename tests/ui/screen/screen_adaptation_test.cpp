@@ -92,6 +92,30 @@ TEST_F(ScreenAdaptationTest, AnAnchorAddsItsOffsetOnTheFreeAxisWithEachAdjustmen
   EXPECT_THAT(PlaceOf(all_the_time), IsNear({205, 4}, 0.01f)) << "frames 1, 4, 7 and 10";
 }
 
+// A fresh start places it right; so must a resize, also when its parent rescales a frame later.
+TEST_F(ScreenAdaptationTest, AnAnchorFollowsAResizeToWhereAFreshOneWouldStand) {
+  const Handle<GameObject> parent = NewObject("Parent");
+  const auto make = [&] {
+    const auto anchor = Add<UIAnchor>(parent);
+    anchor->side = Side::TopRight;
+    anchor->ExtraOffset = {-90, -110};
+    anchor->ViewportOffset = {0.1f, 0};
+    return anchor;
+  };
+  const auto early = make();
+  RunFrames(3);
+  EXPECT_THAT(PlaceOf(early), IsNear({400 - 90 + 80, 300 - 110}, 0.01f));
+
+  Screen::SetDisplay(600, 800);
+  RunFrames(1);
+  parent->transform().set_localScale({0.5f, 0.5f, 0.5f});
+  RunFrames(2);
+  const auto fresh = make();
+  RunFrames(3);
+  EXPECT_THAT(PlaceOf(fresh), IsNear({225 - 45 + 45, 300 - 55}, 0.01f));
+  EXPECT_THAT(PlaceOf(early), IsNear(PlaceOf(fresh), 0.01f));
+}
+
 TEST_F(ScreenAdaptationTest, RatioScaleCoversTheScreenOnce) {
   const auto scaler = Add<UIEqualRatioScale>();
   scaler->direction = UIEqualRatioScale::Direction::Auto;

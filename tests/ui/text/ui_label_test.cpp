@@ -60,7 +60,7 @@ TEST_F(UILabelTest, WrapsByCharacterAtWholeEms) {
       {"abc defg", 40, true, "abc\ndefg"},
       {"一二三", 5, true, "一\n二\n三"},
       {"[ff0000]ab[-]\\<c\\>", 40, true, "[ff0000]ab[-]\\<c\n\\>"},
-      {"a\u00e9\u00e9bcd", 40, true, "a\u00e9\u00e9bcd"},
+      {"a\u00e9\u00e9bcd", 40, true, "a\u00e9\u00e9\nbcd"},  // The font's box for each é.
       {"abcdefg", 40, false, "abcd"},
       {"ab\\ncd", 0, false, "ab"},
   };
@@ -83,7 +83,7 @@ TEST_F(UILabelTest, PrintsMarkupAsColoursAndWhatIsBrokenAsText) {
   EXPECT_EQ(colors[11], Color(0, 1, 0, 0.2f));
 
   const std::pair<const char*, int> kGlyphs[] = {{"\\<b\\>", 3}, {"[zzzzzz]", 8},   {"[ff00", 5},
-                                                 {"a-]\\", 4},   {"a\xff\xc3z", 2}, {"", 0}};
+                                                 {"a-]\\", 4},   {"a\xff\xc3z", 4}, {"", 0}};
   for (const auto& [text, glyphs] : kGlyphs) {
     EXPECT_THAT(QuadsOf(*NewLabel(text)), SizeIs(glyphs)) << text;
   }

@@ -11,6 +11,7 @@
 #include "platform/engine/scene/time.h"
 #include "platform/engine/text/backend/font_face.h"
 #include "platform/engine/text/glyph_atlas.h"
+#include "platform/engine/text/missing_glyph.h"
 
 namespace OrvanEngine {
 namespace {
@@ -151,7 +152,11 @@ void Font::AddGlyphs(std::u32string_view text, int size, FontStyle style) {
   for (const char32_t character : text) {
     const GlyphAtlas::Key key = KeyOf(character, size, style);
     if (atlas.Use(key, frame) || atlas.WasRefused(key)) continue;
-    const auto bitmap = face_->Draw(character, EffectiveSize(size), IsBold(style), IsItalic(style));
+    auto bitmap = face_->Draw(character, EffectiveSize(size), IsBold(style), IsItalic(style));
+    std::optional<MissingGlyph> box;
+    if (!bitmap && !face_->Has(character) && MissingGlyph::IsShown(character)) {
+      bitmap = box.emplace(EffectiveSize(size)).bitmap();
+    }
     if (!bitmap) {
       WarnIfFileChanged();
       continue;

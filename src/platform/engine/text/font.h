@@ -72,8 +72,10 @@ class Font : public Asset {
 
   void RequestCharactersInTexture(std::u32string_view text, int size, FontStyle style);
 
-  /// False for a character that was not requested, or that the typeface lacks.
+  /// False for a character that was not requested, or that could not be drawn. One that the
+  /// typeface lacks has the box of MissingGlyph, unless it is one that no text shows.
   bool GetCharacterInfo(char32_t character, CharacterInfo& info, int size, FontStyle style) const;
+  /// Whether the typeface itself has it, box or not.
   bool HasCharacter(char32_t character) const;
 
  protected:

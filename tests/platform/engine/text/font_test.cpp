@@ -69,8 +69,32 @@ TEST_F(Fonts, GlyphsAreKnownAtTheSizeAndStyleRequested) {
   EXPECT_GT(Info('a', 40, FontStyle::Bold)->advance, Info('a', 40)->advance);
   EXPECT_GT(Info(' ', 40)->advance, 0);
   EXPECT_EQ(Info(' ', 40)->maxX, Info(' ', 40)->minX);
-  EXPECT_FALSE(Info('a', 41) || Info('g', 40, FontStyle::Bold) || Info(U'\U0010FFFD', 40));
+  EXPECT_FALSE(Info('a', 41) || Info('g', 40, FontStyle::Bold));
   EXPECT_EQ(notices, 0);
+}
+
+// The test font has no emoji, and nothing of the last plane.
+TEST_F(Fonts, ACharacterThatTheTypefaceLacksShowsAsABoxUnlessNoTextShowsIt) {
+  font->RequestCharactersInTexture(U"\U0001F600\U0010FFFD\U000E0020\uFE0F\t", 32, kNormal);
+  const CharacterInfo box = Info(U'\U0001F600', 32).value();
+  EXPECT_EQ(box.minY, 0) << "on the baseline";
+  EXPECT_GT(box.advance, box.maxX - box.minX);
+  EXPECT_TRUE(Info(U'\U0010FFFD', 32));
+  EXPECT_FALSE(font->HasCharacter(U'\U0001F600'));
+
+  const int width = box.maxX - box.minX, height = box.maxY - box.minY;
+  ASSERT_GE(width, 3);
+  ASSERT_GE(height, 3);
+  const std::vector<float> coverage = Coverage(U'\U0001F600', 32);
+  const auto at = [&](int x, int y) { return coverage[y * width + x]; };
+  EXPECT_EQ(at(0, 0), 1);
+  EXPECT_EQ(at(width - 1, height / 2), 1);
+  EXPECT_EQ(at(width / 2, height - 1), 1);
+  EXPECT_EQ(at(width / 2, height / 2), 0) << "hollow";
+
+  for (const char32_t unseen : {U'\U000E0020', U'\uFE0F', U'\t'}) {
+    EXPECT_FALSE(Info(unseen, 32)) << static_cast<int>(unseen);
+  }
 }
 
 // Its em is 16 units, and its glyphs are drawn in 1024ths of one: they are 48 ems high.
