@@ -127,6 +127,23 @@ for _, x in ipairs(VALUES) do
       Try(tonumber, "10", x))
 end
 
+-- Times as dates, and their differences: the time went through a plain C conversion, which gave
+-- each CPU another date for NaN and for what lies beyond a time_t. A time_t that the calendar cannot
+-- hold is still no date.
+local function Outcome(f, ...)
+  local ok, result = pcall(f, ...)
+  if not ok then return "error: " .. result end
+  return type(result) == "number" and Exact(result) or tostring(result)
+end
+local TIMES = { 2 ^ 63, -2 ^ 63, 2 ^ 63 - 1024, -2 ^ 63 - 2048, 2 ^ 62, -2 ^ 62, 253402300799,
+                -62135596800, 1.5e9 + 0.75 }
+for _, list in ipairs { VALUES, TIMES } do
+  for _, x in ipairs(list) do
+    Put("time", Exact(x), Outcome(os.date, "!%Y-%m-%d %H:%M:%S %j %w", x),
+        Outcome(os.difftime, x), Outcome(os.difftime, 0, x), Outcome(os.difftime, x, -x))
+  end
+end
+
 -- What io.write and file:write make of a number: the text of tostring.
 local file = io.tmpfile()
 for _, x in ipairs(VALUES) do file:write(x, " ", -x, " ") end

@@ -1,6 +1,5 @@
-// Each input is compiled as a script's source text, by the host's entry and by the scripts' own
-// loadstring; nothing is run. Binary chunks are left out: only the pack's own scripts may be
-// precompiled, and the pack is signed.
+// Each input is compiled as a script's chunk, by the host's entry and by the scripts' own
+// loadstring; nothing is run. A precompiled chunk is refused by both, so those are fed too.
 
 #include "base/text.h"
 #include "platform/core/lua/lua_api.h"
@@ -9,8 +8,6 @@
 using core::LuaAPI;
 
 namespace {
-
-constexpr char kBinaryChunkMark = '\x1b';
 
 lua_State* State() {
   static lua_State* const state = [] {
@@ -34,15 +31,13 @@ std::vector<base::Bytes> fuzz::Seeds() {
           "t.b .. i else repeat local x = -i ^ 2 until x < 0 end end while false do end"),
       base::ToBytes(
           "return function(...) local a, b = ..., 0x7fffffff; return not a or b >= 1 end"),
+      // The header of a precompiled chunk, as string.dump writes it on a 64-bit CPU.
+      base::ToBytes(std::string_view("\x1bLuaQ\x00\x01\x04\x08\x04\x08\x00", 12)),
   };
 }
 
 void fuzz::Run(base::ByteView input) {
   const std::string_view text = base::AsText(input);
-  if (text.starts_with(kBinaryChunkMark) ||
-      base::SkipByteOrderMark(text).starts_with(kBinaryChunkMark)) {
-    return;
-  }
   lua_State* const L = State();
   LuaAPI::luaL_loadstring(L, text);
   LuaAPI::lua_settop(L, 0);

@@ -83,6 +83,93 @@ TEST_F(LuaLibraryTest, IntegerArgumentsBeyondAnIntSaturateWhereTheyWrapped) {
   for (const auto& [expression, shown] : kCases) EXPECT_EQ(Show(expression), shown) << expression;
 }
 
+TEST_F(LuaLibraryTest, UnsignedFormatsSaturateAtTheUnsignedLimitAndKeepTheOrder) {
+  const std::pair<const char*, const char*> kCases[] = {
+      // The greatest double below 2^64, then 2^64 and beyond, where 7fffffffffffffff was printed.
+      {"string.format('%x %x %x %x', 2^64 - 2048, 2^64, 1e300, 1/0)",
+       "fffffffffffff800 ffffffffffffffff ffffffffffffffff ffffffffffffffff"},
+      {"string.format('%X %u %o', 2^64, 2^64, 2^64)",
+       "FFFFFFFFFFFFFFFF 18446744073709551615 1777777777777777777777"},
+      // Below 2^64 nothing changed: negatives wrap as in C, and NaN is 0.
+      {"string.format('%x %x %x %u', 2^63, -1, -1/0, 0/0)",
+       "8000000000000000 ffffffffffffffff 8000000000000000 0"},
+  };
+  for (const auto& [expression, shown] : kCases) EXPECT_EQ(Show(expression), shown) << expression;
+}
+
+TEST_F(LuaLibraryTest, ATimeThatIsNaNOrBeyondATimeTIsAnErrorForDateAndDifftime) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"os.date('!%Y-%m-%d %H:%M:%S', 86400.9)", "1970-01-02 00:00:00"},
+      {"os.difftime(2^62, -2^62), os.difftime(5.9), os.difftime(-2^63, 2^63 - 1024)",
+       "9.2233720368548e+18,5,-1.844674407371e+19"},
+      // A time_t that the calendar cannot hold is still no date.
+      {"os.date('!%Y', -2^63), os.date('!*t', 2^62)", "nil,nil"},
+      {"os.date('!%Y', 0/0)", "error: time out of range"},
+      {"os.date('*t', 2^63)", "error: time out of range"},
+      {"os.date('!%Y', -2^63 - 2048)", "error: time out of range"},
+      {"os.difftime(1/0, 0)", "error: time out of range"},
+      {"os.difftime(0, -1e300)", "error: time out of range"},
+      {"os.difftime(0/0)", "error: time out of range"},
+  };
+  for (const auto& [expression, shown] : kCases) EXPECT_EQ(Show(expression), shown) << expression;
+  EXPECT_EQ(Show("type(os.date()), os.difftime(os.time(), os.time() - 1) >= 1"), "string,true");
+}
+
+TEST_F(LuaLibraryTest, StringRepIsBoundedAndTakesNoMemoryForWhatItRefuses) {
+  const std::pair<const char*, const char*> kCases[] = {
+      // Each took seconds, stepping through 2^31 times.
+      {"string.rep('', 1e300), string.rep('', 2^31), string.rep('', -1)", ",,"},
+      {"string.rep('abc', 5), string.rep('ab', 1), string.rep('ab', 0)", "abcabcabcabcabc,ab,"},
+      {"#string.rep('ab', 2^25), #string.rep('abc', (2^26 - 1) / 3)", "67108864,67108863"},
+      {"string.rep('ab', 2^25 + 1)", "error: resulting string too large"},
+      {"string.rep('x', 2^31)", "error: resulting string too large"},
+      {"string.rep(string.rep('x', 2^20), 2^31 - 1)", "error: resulting string too large"},
+      {"string.rep('', 'x')", "error: bad argument #2 to 'rep' (number expected, got string)"},
+  };
+  for (const auto& [expression, shown] : kCases) EXPECT_EQ(Show(expression), shown) << expression;
+
+  // Two gibibytes would be taken, and given back only later, if the refusal came after the copy.
+  EXPECT_EQ(Show("(function() collectgarbage('stop') local before = collectgarbage('count') "
+                 "pcall(string.rep, 'x', 2^31) local taken = collectgarbage('count') - before "
+                 "collectgarbage('restart') return taken < 64 end)()"),
+            "true");
+}
+
+TEST_F(LuaLibraryTest, TableInsertFarBelowOneMovesWhatEveryStepWouldHaveMoved) {
+  // Every slot from the end down to the position takes the one below it, as the slot-by-slot
+  // loop does; a table with holes, keys far below 1, a fraction and a name shows what moves.
+  ASSERT_EQ(
+      Show("(function() "
+           "function Sample() return {1, 2, 3, [0] = 'z', [-5] = 'a', [-6] = 'b', [-70000] = 'c', "
+           "[-69999.5] = 'f', [-80000] = 'd', x = 'k'} end "
+           "function Dump(t) "
+           "  local keys = {} for k in pairs(t) do keys[#keys + 1] = k end "
+           "  table.sort(keys, function(a, b) return tostring(a) < tostring(b) end) "
+           "  for i, k in ipairs(keys) do keys[i] = tostring(k) .. '=' .. tostring(t[k]) end "
+           "  return table.concat(keys, ' ') "
+           "end "
+           "function StepByStep(t, pos, v) "
+           "  local e = #t + 1 "
+           "  if pos > e then e = pos end "
+           "  for i = e, pos + 1, -1 do t[i] = t[i - 1] end "
+           "  t[pos] = v "
+           "  return t "
+           "end "
+           "end)()"),
+      "");
+  // Down to -65536 table.insert itself steps slot by slot.
+  for (const char* position : {"0", "-2", "-65536", "-65537", "-70000", "-70001", "-90000", "7"}) {
+    const std::string compare = "(function() local t = Sample() table.insert(t, " +
+                                std::string(position) + ", 'v') return Dump(t) end)()";
+    const std::string reference = "Dump(StepByStep(Sample(), " + std::string(position) + ", 'v'))";
+    EXPECT_EQ(Show(compare), Show(reference)) << position;
+  }
+  // At once, where the loop took half a minute.
+  EXPECT_EQ(Show("(function() local t = {1, 2, 3} table.insert(t, -2^31 - 1, 'v') return Dump(t) "
+                 "end)()"),
+            "-2147483648=v 2=1 3=2 4=3");
+}
+
 TEST_F(LuaLibraryTest, WrittenNaNsHaveNoSignOnAnyCpu) {
   const test::TempFolder folder;
   const std::string path = folder / "written.txt";

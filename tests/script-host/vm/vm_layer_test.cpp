@@ -1,3 +1,6 @@
+#include <filesystem>
+
+#include "base/file.h"
 #include "script-host/vm/vm_test.h"
 #include "support/temp_folder.h"
 
@@ -102,8 +105,50 @@ TEST_F(VmLayerTest, LoadersTakeSourceTextOnly) {
             "7,8");
   EXPECT_EQ(vm.Show("loadfile(source)(1), dofile(source)"), "2,1");
   EXPECT_THAT(vm.Show("loadstring('return +')"), StartsWith("nil,"));
-  EXPECT_THAT(vm.Show("loadfile(source .. '.missing')"), HasSubstr("cannot open"));
   EXPECT_THAT(vm.Show("load(function() return {} end)"), HasSubstr("must return a string"));
+
+  // A file that cannot be opened says why.
+  vm.SetGlobal("missing", folder / "missing.lua");
+  const std::string reason = "cannot open " + folder / "missing.lua: No such file or directory";
+  EXPECT_EQ(vm.Show("loadfile(missing)"), "nil," + reason);
+  EXPECT_EQ(vm.ErrorOf("dofile(missing)"), reason);
+}
+
+TEST_F(VmLayerTest, RequireAndTheHostTakeSourceTextOnlyFromTheDataFolderAndThePack) {
+  constexpr const char* kRefusal = "attempt to load a binary chunk: only source text is loaded";
+  const test::TempFolder loose;
+  vm.SetGlobal("loose", loose / "Loose.txt");
+  vm.Run(
+      "local f = assert(io.open(loose, 'wb')) "
+      "f:write(string.dump(function() ran = true end)) f:close()");
+  const std::string dumped(base::AsText(base::ReadFile(loose / "Loose.txt").value()));
+  vm.AddToPack("Packed.txt", dumped);
+  vm.AddToPack("Marked.txt", "\xEF\xBB\xBF" + dumped);
+  LuaRef::Global("package").Set("path", loose / "?.txt");
+
+  for (const char* refused : {"require 'Loose'", "require 'Packed'", "require 'Marked'",
+                              "package.loaders[2]('Loose')", "package.loaders[3]('Packed')"}) {
+    EXPECT_THAT(vm.ErrorOf(refused), HasSubstr(kRefusal)) << refused;
+  }
+  EXPECT_EQ(vm.lua().L_DoFile("Packed.txt"), core::ThreadStatus::LUA_ERRRUN);
+  EXPECT_EQ(vm.lua().L_DoString(dumped), core::ThreadStatus::LUA_ERRSYNTAX);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(kRefusal), HasSubstr(kRefusal)));
+  EXPECT_EQ(vm.Show("ran"), "nil");
+}
+
+TEST_F(VmLayerTest, RequireLoadsNoNativeModuleFromTheWorkingFolder) {
+  const test::TempFolder folder;
+  folder.Write("native.so", "a library that would run as the process");
+  const std::filesystem::path working = std::filesystem::current_path();
+  std::filesystem::current_path(folder.path());
+  const std::string error = vm.ErrorOf("require 'native'");
+  const std::string root_error = vm.ErrorOf("require 'native.part'");
+  std::filesystem::current_path(working);
+
+  EXPECT_EQ(vm.Show("package.cpath"), "");
+  EXPECT_THAT(error, HasSubstr("module 'native' not found"));
+  EXPECT_THAT(error, testing::Not(HasSubstr(".so")));
+  EXPECT_THAT(root_error, testing::Not(HasSubstr(".so")));
 }
 
 }  // namespace

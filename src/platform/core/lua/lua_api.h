@@ -72,7 +72,7 @@ class LuaAPI {
   static void lua_atpanic(lua_State* L, HostFunction handler);
 
   /// The standard libraries, with a `math` that gives the same results on every device and a
-  /// `require` that also searches the pack, and the `Buffer` library.
+  /// `require` that also searches the pack, but loads no native module, and the `Buffer` library.
   static void luaL_openlibs(lua_State* L);
 
   /// One pointer for the host's own use, shared by all threads of a VM. Null at first.
@@ -181,7 +181,8 @@ class LuaAPI {
   static int luaL_ref(lua_State* L, int table);
   static void luaL_unref(lua_State* L, int table, int reference);
 
-  // Chunks, calls and errors
+  // Chunks, calls and errors. Every chunk that the VM loads, through these or the scripts' own
+  // loaders, must be source text: a precompiled one is a LUA_ERRSYNTAX.
 
   static ThreadStatus luaL_loadstring(lua_State* L, std::string_view text);
 

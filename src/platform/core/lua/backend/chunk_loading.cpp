@@ -65,4 +65,11 @@ void OpenPackSearcher(lua_State* L) {
   lua_pop(L, 2);
 }
 
+void CloseNativeSearchPath(lua_State* L) {
+  lua_getglobal(L, LUA_LOADLIBNAME);
+  lua_pushliteral(L, "");
+  lua_setfield(L, -2, "cpath");
+  lua_pop(L, 1);
+}
+
 }  // namespace core

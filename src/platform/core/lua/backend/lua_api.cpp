@@ -100,8 +100,8 @@ void LuaAPI::luaL_openlibs(lua_State* L) {
   MakeIdsPrintable(L);
   OpenPortableMath(L);
   OpenPackSearcher(L);
+  CloseNativeSearchPath(L);
   OpenBufferLibrary(L);
-  OpenSourceOnlyLoading(L);
 }
 
 void LuaAPI::lua_sethostdata(lua_State* L, void* data) { lua_setallocf(L, Allocate, data); }

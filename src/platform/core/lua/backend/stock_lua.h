@@ -17,9 +17,9 @@ void OpenPortableMath(lua_State* L);
 void OpenPackSearcher(lua_State* L);
 void OpenBufferLibrary(lua_State* L);
 
-/// Replaces `loadstring`, `load`, `loadfile` and `dofile` with loaders that refuse precompiled
-/// chunks, and answer as for any chunk that does not load.
-void OpenSourceOnlyLoading(lua_State* L);
+/// Empties `package.cpath`, so that `require` loads no native module: scripts need none, and one
+/// in the working folder, or wherever LUA_CPATH points, would run as the process.
+void CloseNativeSearchPath(lua_State* L);
 
 /// The bytes of a userdata of the buffer library, or null for any other value.
 const base::Bytes* ToBuffer(lua_State* L, int index);
