@@ -59,7 +59,7 @@ TEST(PackFiles, EveryScriptCompilesOrThePackIsRefusedWithItsFileAndLine) {
       {"local a = 1\nx = = 2\n", "UI/Broken.lua:2: unexpected symbol near '='"},
       {"function f()\n  return 1\n",
        "UI/Broken.lua:3: 'end' expected (to close 'function' at line 1)"},
-      {"\x1bLuaQ\0", "UI/Broken.lua: a precompiled chunk"},
+      {"\x1bLuaQ\0", "UI/Broken.lua: attempt to load a binary chunk"},
   };
   for (const auto& [script, message] : kFaults) {
     folder.Write("game/UI/Broken.lua", script);

@@ -38,11 +38,6 @@ ThreadStatus LuaAPI::luaL_loadstring(lua_State* L, std::string_view text) {
 }
 
 ThreadStatus LoadSource(lua_State* L, std::string_view text, std::string_view chunk_name) {
-  if (base::SkipByteOrderMark(text).starts_with(LUA_SIGNATURE[0])) {
-    LuaAPI::lua_pushstring(L, std::string(chunk_name.substr(chunk_name.starts_with('@'))) +
-                                  ": a precompiled chunk, where source text was expected");
-    return ToThreadStatus(LUA_ERRSYNTAX);
-  }
   return Load(L, text, std::string(chunk_name));
 }
 
