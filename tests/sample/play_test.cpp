@@ -290,6 +290,8 @@ TEST(Sample, AReplayIsSkippedOrLeftByItsButtons) {
   ada.EnterLobby();
   ada.EnterBattle();
   ada.Run("D");
+  // A battle of a few seconds, so that the replay still runs when Leave is tapped on a slow build.
+  ada->Send("wait 4s");
   ada->Send("key Escape");
   const std::string ending = ada->Await("battle: over; ");
   EXPECT_EQ(ada->Await("result: "), ending) << "once it is typed out";
