@@ -74,10 +74,6 @@ Scene SceneManager::GetActiveScene() { return TheScenes().active; }
 
 void SceneManager::SetFinder(Finder finder) { TheScenes().finder = finder; }
 
-bool SceneManager::is_load_due() {
-  return std::ranges::any_of(TheScenes().loads, &SceneLoad::get_allowSceneActivation);
-}
-
 int SceneManager::single_load_requests() { return TheScenes().single_requests; }
 
 void SceneManager::AdvanceLoads() {

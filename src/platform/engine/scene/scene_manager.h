@@ -44,9 +44,6 @@ class SK_STATIC SceneManager {
   using Finder = Builder (*)(const std::string& name);
   static void SetFinder(Finder finder);
 
-  /// Whether a load waits for nothing but the next frame.
-  static bool is_load_due();
-
   /// How many single loads have been asked for so far, whether or not their scenes were found.
   static int single_load_requests();
 
