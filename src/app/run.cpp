@@ -127,8 +127,7 @@ int Run(const Options& options) {
   });
 
   if (!AssetBundle::LoadFromFile(assets + "/scenes")) return EXIT_FAILURE;
-  if (SceneManager::LoadSceneAsync(kFirstScene)->get_isDone())
-    return EXIT_FAILURE;  // It is missing.
+  if (!SceneManager::OpenFirstScene(kFirstScene)) return EXIT_FAILURE;  // It is missing.
   Play(window, options);
   const int status = Application::exit_status();
   finished = true;

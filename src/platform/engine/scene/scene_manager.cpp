@@ -60,6 +60,16 @@ void Activate(const SceneLoad& load) {
   GameObject::EnterScene(roots);
 }
 
+void ActivateLogged(SceneLoad& load) {
+  try {
+    Activate(load);
+  } catch (const std::exception& error) {
+    base::LogError("Cannot load the scene \"{}\": {}", load.name, error.what());
+  }
+  load.progress = 1;
+  load.build = nullptr;
+}
+
 }  // namespace
 
 void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
@@ -68,6 +78,14 @@ void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
 
 Ref<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
   return Request(name, mode, 0);
+}
+
+bool SceneManager::OpenFirstScene(const std::string& name) {
+  const Ref<SceneLoad> load = Request(name, LoadSceneMode::Single, kReadyProgress);
+  if (!load->build) return false;
+  std::erase(TheScenes().loads, load);
+  ActivateLogged(*load);
+  return true;
 }
 
 Scene SceneManager::GetActiveScene() { return TheScenes().active; }
@@ -82,13 +100,7 @@ void SceneManager::AdvanceLoads() {
     const Ref<SceneLoad> load = loads[i];
     if (std::exchange(load->progress, kReadyProgress) < kReadyProgress) continue;
     if (!load->get_allowSceneActivation()) continue;
-    try {
-      Activate(*load);
-    } catch (const std::exception& error) {
-      base::LogError("Cannot load the scene \"{}\": {}", load->name, error.what());
-    }
-    load->progress = 1;
-    load->build = nullptr;
+    ActivateLogged(*load);
   }
   std::erase_if(loads, [](const Ref<SceneLoad>& load) { return load->get_isDone(); });
 }
