@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include <fmt/core.h>
 #include <unistd.h>
 
 #include "base/error.h"
@@ -21,6 +22,22 @@ std::optional<std::string> FindProgram(const std::string& name) {
   for (std::string folder; std::getline(folders, folder, ':');) {
     const std::string program = (std::filesystem::path(folder) / name).string();
     if (!folder.empty() && access(program.c_str(), X_OK) == 0) return program;
+  }
+  return std::nullopt;
+}
+
+/// The frame of a second start in which the login screen is first drawn: the fewest frames after
+/// which a start has printed that it opened. None when it does not within kMostFrames.
+std::optional<int> LoginFrame(const test::TempFolder& data) {
+  constexpr int kMostFrames = 60;
+  for (int frames = 1; frames <= kMostFrames; ++frames) {
+    const auto client =
+        test::StartSampleClient(data, "1280x720", {}, {"--frames", std::to_string(frames)});
+    if (client->AwaitExit() != 0) base::Fail("The client failed: {}", client->log());
+    if (client->output().find("\nlogin: ") != std::string::npos ||
+        client->output().starts_with("login: ")) {
+      return frames;
+    }
   }
   return std::nullopt;
 }
@@ -49,8 +66,12 @@ SK_BENCHMARK(StartUp) {
   };
 
   start_client();  // The first start installs and updates.
-  bench::ReportRatio("second start to the login screen / a bare window", 2, {start_client},
-                     {open_window});
+  const std::optional<int> login_frame = LoginFrame(data);
+  const std::string start =
+      login_frame ? fmt::format("second start to the login screen, {} frames before its first",
+                                *login_frame - 1)
+                  : std::string("second start to the login screen, after many frames");
+  bench::ReportRatio(fmt::format("{} / a bare window", start), 2, {start_client}, {open_window});
   bench::Report("its peak memory / a bare window's", client_memory / window_memory, 1.6);
 }
 

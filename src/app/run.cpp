@@ -1,6 +1,5 @@
 #include "app/run.h"
 
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -28,9 +27,6 @@ namespace {
 using namespace OrvanEngine;
 
 constexpr char kFirstScene[] = "Start";
-
-/// How long the start may go unpaced when it stalls before its first screen.
-constexpr std::chrono::seconds kLongestUnpacedStart(2);
 
 volatile std::sig_atomic_t interrupted = 0;
 
@@ -60,16 +56,13 @@ void CheckPackage(const std::string& assets, const Options& options) {
 void Play(Window& window, const Options& options) {
   std::optional<RemoteInput> remote;
   if (!options.input.empty()) remote.emplace(options.input, window);
-  // The player waits for the start, which has nothing to animate, so its frames are not paced.
-  const auto start = std::chrono::steady_clock::now();
-  bool paced = false;
+  // Every frame is paced, those of the update screen too: its tweens, typewriters and post effects
+  // count frames, and a phone would otherwise run flat out while the player waits.
   for (int frame = 1;; ++frame) {
     window.RunFrame();
     if (remote) remote->Step();
     if (interrupted || Application::is_quitting() || frame == options.frames) break;
-    paced = paced || HasAskedForFirstScreen() ||
-            std::chrono::steady_clock::now() - start > kLongestUnpacedStart;
-    if (paced) window.WaitForNextFrame();
+    window.WaitForNextFrame();
   }
   if (!options.screenshot.empty()) window.SaveScreenshot(options.screenshot);
 }
@@ -134,8 +127,7 @@ int Run(const Options& options) {
   });
 
   if (!AssetBundle::LoadFromFile(assets + "/scenes")) return EXIT_FAILURE;
-  if (SceneManager::LoadSceneAsync(kFirstScene)->get_isDone())
-    return EXIT_FAILURE;  // It is missing.
+  if (!SceneManager::OpenFirstScene(kFirstScene)) return EXIT_FAILURE;  // It is missing.
   Play(window, options);
   const int status = Application::exit_status();
   finished = true;

@@ -54,8 +54,6 @@
 namespace client {
 namespace {
 
-bool asked_for_first_screen = false;
-
 void WireBindings() {
   LuaInitCtr::setup.fast_bindings = &CustomRawFuncDic::GetRawFuncDic;
   RegisterLuaWrapper::publish_binding = &LuaWrappersRegisterToLua::PublishByName;
@@ -116,7 +114,6 @@ void WireStartUp() {
 
 void WireDriver() {
   DriverServices& driver = GlobalUpdate::services();
-  driver.load_scene.Add([](const std::string&) { asked_for_first_screen = true; });
   driver.load_scene.Add(
       [](const std::string& name) { SceneLoader::Instance().LoadNeededScene(name); });
 
@@ -193,7 +190,5 @@ void WireSubsystems() {
   WireSdk();
   WireLooks();
 }
-
-bool HasAskedForFirstScreen() { return asked_for_first_screen; }
 
 }  // namespace client

@@ -6,7 +6,4 @@ namespace client {
 /// Call it before the first scene loads. A second call does nothing.
 void WireSubsystems();
 
-/// Whether the driver has asked for the game's first screen, the one after the update.
-bool HasAskedForFirstScreen();
-
 }  // namespace client

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -125,6 +126,26 @@ TEST(CommandLine, BadCommandsAreSkippedAndTheLastFrameIsSaved) {
     EXPECT_THAT(client.log(), HasSubstr(complaint));
   }
   EXPECT_EQ(OrvanEngine::Image::Decode(base::ReadFile(data / "last.png").value()).width, 64);
+}
+
+// The update screen animates as much as any other, so its frames keep to the 60 a second that its
+// controller asks for from the first frame on, although the start stalls there without a server.
+TEST(CommandLine, FramesArePacedFromTheFirst) {
+  using namespace std::chrono_literals;
+  constexpr int kFrames = 60;
+  const TempFolder data;
+  std::string commands;
+  for (int shot = 0; shot <= kFrames; ++shot)
+    commands += "screenshot " + (data / "shot.png") + '\n';
+  Process client(Skirmish(data, {"--package", Built("sample/package"), "--size", "64x48", "--input",
+                                 data.Write("commands", commands + "quit\n")}));
+  client.Await("saved ");  // In the first frame, as each later one is in a frame of its own.
+  const auto first = std::chrono::steady_clock::now();
+  for (int shot = 1; shot <= kFrames; ++shot) client.Await("saved ");
+  const auto taken = std::chrono::steady_clock::now() - first;
+  // A fifth is left for what a busy machine's scheduling may take off.
+  EXPECT_GE(taken, kFrames * 1000ms / 60 * 4 / 5);
+  EXPECT_EQ(client.AwaitExit(), 0) << client.log();
 }
 
 TEST(CommandLine, AStartRemovesTheDraftsThatAStoppedRunLeft) {

@@ -43,6 +43,9 @@ void UpdateInitController::Start() {
   const Ref<PluginTool> device = PluginTool::SharedInstance();
   if (!device->Init()) base::LogError("PluginTool Init error!");
   StartCoroutine(ReadConfiguration());
+  // The package's texts are read at once, and the configuration that they run may destroy us, or
+  // the start may have failed already: its reason stays the last line of the log.
+  if (is_destroyed() || Application::is_quitting()) return;
   GetServiceInfo();
   GetPrivacyInfo();
   GetUserInfo();
@@ -71,7 +74,7 @@ void UpdateInitController::GetUserInfo() {
 Routine UpdateInitController::EasyDownload(std::string name, std::string& text) {
   const Ref<WebRequest> request =
       WebRequest::Get(Application::get_streamingAssetsPath() + '/' + name);
-  co_await request;
+  if (!request->get_isDone()) co_await request;  // A file of the package is read at once.
   if (request->get_error()) {
     base::LogMessage("www error {}", request->get_url());
   } else {
@@ -80,8 +83,15 @@ Routine UpdateInitController::EasyDownload(std::string name, std::string& text) 
 }
 
 Routine UpdateInitController::ReadConfiguration() {
-  co_await StartCoroutine(EasyDownload("platformconfig", platformCfg));
-  co_await StartCoroutine(EasyDownload("gameidconfig", gameIDCfg));
+  // A text that has been read at once costs the start no frame.
+  if (const Ref<Coroutine> reading = StartCoroutine(EasyDownload("platformconfig", platformCfg));
+      !reading->get_isDone()) {
+    co_await reading;
+  }
+  if (const Ref<Coroutine> reading = StartCoroutine(EasyDownload("gameidconfig", gameIDCfg));
+      !reading->get_isDone()) {
+    co_await reading;
+  }
   try {
     CheckFirstEnterGame();
   } catch (const std::exception& failure) {

@@ -50,6 +50,13 @@ TEST_F(StartUpTest, AFirstRunStartsTheScriptOnACopyOfThePackagedPack) {
               Contains("www error " + Application::get_streamingAssetsPath() + "/service"));
 }
 
+// The package's texts are read at once, so they cost the player no frames.
+TEST_F(StartUpTest, TheScriptStartsInTheControllersFirstFrame) {
+  controller_ = NewObject("Controller")->AddComponent<UpdateInitController>();
+  RunFrames(1);
+  EXPECT_EQ(vm_.Eval<Handle<UpdateInitController>>("ctr"), controller_);
+}
+
 TEST_F(StartUpTest, ARestartGetsANewVmAndKeepsToTheInstalledPack) {
   Install(device_.data.path(), "1.3.0");
   EnterScene();

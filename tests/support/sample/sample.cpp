@@ -25,12 +25,20 @@ std::unique_ptr<Process> StartSampleServer(int download_seconds, std::string upd
 }
 
 std::unique_ptr<Process> StartSampleClient(const TempFolder& data, const std::string& size,
-                                           const std::string& program) {
-  return std::make_unique<Process>(
-      Process::Words{program.empty() ? Built("skirmish") : program, "--package",
-                     Built("sample/package"), "--data", data.path(), "--headless", "--size", size,
-                     "--input", "-"},
-      Process::Words{"SKIRMISH_SAMPLE_HOST=" + OwnAddress()});
+                                           const std::string& program,
+                                           const Process::Words& options) {
+  Process::Words command{program.empty() ? Built("skirmish") : program,
+                         "--package",
+                         Built("sample/package"),
+                         "--data",
+                         data.path(),
+                         "--headless",
+                         "--size",
+                         size,
+                         "--input",
+                         "-"};
+  command.insert(command.end(), options.begin(), options.end());
+  return std::make_unique<Process>(command, Process::Words{"SKIRMISH_SAMPLE_HOST=" + OwnAddress()});
 }
 
 }  // namespace test

@@ -67,6 +67,17 @@ void Activate(const SceneLoad& load) {
   GameObject::EnterScene(roots);
 }
 
+void ActivateLogged(SceneLoad& load) {
+  try {
+    Activate(load);
+  } catch (const std::exception& error) {
+    base::LogError("Cannot load the scene \"{}\": {}", load.name, error.what());
+    if (load.needed) Application::QuitWithStatus(EXIT_FAILURE);
+  }
+  load.progress = 1;
+  load.build = nullptr;
+}
+
 }  // namespace
 
 void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
@@ -81,13 +92,17 @@ Ref<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSc
   return Request(name, mode, 0);
 }
 
+bool SceneManager::OpenFirstScene(const std::string& name) {
+  const Ref<SceneLoad> load = Request(name, LoadSceneMode::Single, kReadyProgress, /*needed=*/true);
+  if (!load->build) return false;
+  std::erase(TheScenes().loads, load);
+  ActivateLogged(*load);
+  return true;
+}
+
 Scene SceneManager::GetActiveScene() { return TheScenes().active; }
 
 void SceneManager::SetFinder(Finder finder) { TheScenes().finder = finder; }
-
-bool SceneManager::is_load_due() {
-  return std::ranges::any_of(TheScenes().loads, &SceneLoad::get_allowSceneActivation);
-}
 
 int SceneManager::single_load_requests() { return TheScenes().single_requests; }
 
@@ -97,14 +112,7 @@ void SceneManager::AdvanceLoads() {
     const Ref<SceneLoad> load = loads[i];
     if (std::exchange(load->progress, kReadyProgress) < kReadyProgress) continue;
     if (!load->get_allowSceneActivation()) continue;
-    try {
-      Activate(*load);
-    } catch (const std::exception& error) {
-      base::LogError("Cannot load the scene \"{}\": {}", load->name, error.what());
-      if (load->needed) Application::QuitWithStatus(EXIT_FAILURE);
-    }
-    load->progress = 1;
-    load->build = nullptr;
+    ActivateLogged(*load);
   }
   std::erase_if(loads, [](const Ref<SceneLoad>& load) { return load->get_isDone(); });
 }

@@ -44,8 +44,10 @@ class SK_STATIC SceneManager {
   using Finder = Builder (*)(const std::string& name);
   static void SetFinder(Finder finder);
 
-  /// Whether a load waits for nothing but the next frame.
-  static bool is_load_due();
+  /// Makes the scene that the program opens with, as a single load would, but at once: it is there
+  /// before the first frame, whose starts are its own. False, once logged, when it is missing. The
+  /// program cannot go on without it, so that or a failure to make it quits with a failure.
+  static bool OpenFirstScene(const std::string& name);
 
   /// How many single loads have been asked for so far, whether or not their scenes were found.
   static int single_load_requests();

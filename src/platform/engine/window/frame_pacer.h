@@ -7,9 +7,18 @@ namespace OrvanEngine {
 
 /// Says when frames are due. They keep to a steady beat, so that oversleeping does not add up; but
 /// time lost to a slow frame is not made good by hurrying the next ones.
+///
+/// The beat starts with the first frame, so that the second one is due a period after it, as every
+/// later one is due a period after the one before.
 class FramePacer {
  public:
   using Clock = std::chrono::steady_clock;
+
+  /// Call it as each frame starts. The first call starts the beat.
+  void Begin(Clock::time_point now) {
+    if (!started_) due_ = now;
+    started_ = true;
+  }
 
   /// When the next frame should start, given that the last one ends `now`. `rate` is above 0.
   Clock::time_point Next(Clock::time_point now, int rate) {
@@ -20,6 +29,7 @@ class FramePacer {
 
  private:
   Clock::time_point due_;
+  bool started_ = false;
 };
 
 }  // namespace OrvanEngine

@@ -9,8 +9,6 @@
 #include "platform/engine/render/screen.h"
 #include "platform/engine/scene/application.h"
 #include "platform/engine/scene/frame_loop.h"
-#include "platform/engine/scene/scene_manager.h"
-#include "platform/engine/scene/time.h"
 #include "platform/engine/window/backend/sdl_events.h"
 #include "platform/engine/window/backend/sdl_surface.h"
 #include "platform/engine/window/backend/sdl_system.h"
@@ -36,17 +34,15 @@ Window::~Window() {
 }
 
 void Window::RunFrame() {
+  pacer_.Begin(FramePacer::Clock::now());
   events_->Pump();
   if (events_->is_paused() && !Application::get_runInBackground()) return;
-  const int frame = Time::get_frameCount();
   FrameLoop::Step();
-  hurry_ = Time::get_frameCount() != frame && SceneManager::is_load_due();  // Not during a movie.
   surface_->ApplySettings();
   surface_->Present(*device_);
 }
 
 void Window::WaitForNextFrame() {
-  if (std::exchange(hurry_, false)) return;
   const int wanted = Application::get_targetFrameRate();
   const int rate = wanted > 0 ? wanted : surface_->refresh_rate();
   std::this_thread::sleep_until(pacer_.Next(FramePacer::Clock::now(), rate));

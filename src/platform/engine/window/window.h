@@ -44,7 +44,8 @@ class Window {
   /// unless Application.runInBackground says so.
   void RunFrame();
 
-  /// Sleeps as long as Application.targetFrameRate asks, unless a scene waits to be loaded.
+  /// Sleeps until the next frame is due, by Application.targetFrameRate or else by the display's
+  /// refresh rate. Every frame keeps to it, the first ones and those that load a scene too.
   void WaitForNextFrame();
 
   /// Writes the last frame as a PNG. Throws Error on failure.
@@ -55,7 +56,6 @@ class Window {
   std::unique_ptr<GraphicsDevice> device_;
   std::unique_ptr<sdl::Events> events_;
   FramePacer pacer_;
-  bool hurry_ = false;
 };
 
 }  // namespace OrvanEngine

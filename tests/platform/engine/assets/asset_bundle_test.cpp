@@ -110,6 +110,21 @@ TEST_F(Bundles, OnlyANeededSceneThatIsMissingEndsTheProgramWithAFailure) {
   Application::Reset();
 }
 
+TEST_F(Bundles, TheFirstSceneIsThereBeforeTheFirstFrame) {
+  EXPECT_FALSE(SceneManager::OpenFirstScene("Keep"));  // No bundle holds it yet.
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Keep")));
+  EXPECT_EQ(Application::exit_status(), EXIT_FAILURE) << "the program cannot start without it";
+  Application::Reset();
+
+  Open();
+  ASSERT_TRUE(SceneManager::OpenFirstScene("Keep"));
+  EXPECT_TRUE(GameObject::Find("first")->GetComponent<Guard>()->awake);
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "Keep");
+  const Handle<GameObject> second = GameObject::Find("second");
+  RunFrames(2);
+  EXPECT_EQ(GameObject::Find("second"), second) << "made once";
+}
+
 TEST_F(Bundles, AnAdditiveLoadHoldsUntilItIsAllowed) {
   Open();
   const Handle<GameObject> old = NewObject("old");

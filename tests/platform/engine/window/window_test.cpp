@@ -106,12 +106,14 @@ TEST(Opening, WithoutADisplayOrADriverSaysSo) {
               "no usable OpenGL ES 3.0");
 }
 
-TEST(Pacing, KeepsItsBeatButDoesNotHurryAfterASlowFrame) {
+TEST(Pacing, KeepsItsBeatFromTheFirstFrameButDoesNotHurryAfterASlowFrame) {
   FramePacer pacer;
   const auto start = FramePacer::Clock::time_point(1h);
-  EXPECT_EQ(pacer.Next(start, 50), start);
-  EXPECT_EQ(pacer.Next(start + 7ms, 50), start + 20ms);
-  EXPECT_EQ(pacer.Next(start + 39ms, 50), start + 40ms);
+  pacer.Begin(start);
+  EXPECT_EQ(pacer.Next(start + 3ms, 50), start + 20ms);
+  pacer.Begin(start + 25ms);  // Only the first frame sets the beat.
+  EXPECT_EQ(pacer.Next(start + 27ms, 50), start + 40ms);
+  EXPECT_EQ(pacer.Next(start + 49ms, 50), start + 60ms);
   EXPECT_EQ(pacer.Next(start + 500ms, 50), start + 500ms);
   EXPECT_EQ(pacer.Next(start + 501ms, 50), start + 520ms);
 }

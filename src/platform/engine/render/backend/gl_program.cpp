@@ -8,6 +8,7 @@
 #include "base/number.h"
 #include "base/scope_exit.h"
 #include "base/text.h"
+#include "platform/engine/render/backend/gl_program_store.h"
 #include "platform/engine/render/property_id.h"
 
 namespace OrvanEngine::gl {
@@ -58,9 +59,15 @@ void Uniform::Set(const Matrix4x4& value) {
 
 // It delegates, so that the destructor runs when a step throws.
 Program::Program(const ShaderSource& source, Variant variant) : Program() {
-  Attach(GL_VERTEX_SHADER, VertexCode(source, variant));
-  Attach(GL_FRAGMENT_SHADER, FragmentCode(source, variant));
-  Link();
+  const std::string vertex = VertexCode(source, variant);
+  const std::string fragment = FragmentCode(source, variant);
+  if (!ProgramStore::Load(name_, vertex, fragment)) {
+    Attach(GL_VERTEX_SHADER, vertex);
+    Attach(GL_FRAGMENT_SHADER, fragment);
+    ProgramStore::Prepare(name_);
+    Link();
+    ProgramStore::Keep(name_, vertex, fragment);
+  }
   Use();
   ListUniforms(source);
 }
