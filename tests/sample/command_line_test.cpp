@@ -72,6 +72,18 @@ TEST(CommandLine, ThePackToolNamesTheFileAndLineOfAScriptThatDoesNotCompile) {
   EXPECT_FALSE(base::FileExists(folder / "pack/index"));
 }
 
+TEST(CommandLine, ThePackToolNamesTheFolderOfAFileThatIsWrong) {
+  const TempFolder folder;
+  folder.Write("engine/UI/Fine.prefab.json", R"({"components": []})");
+  const std::string wrong = folder.Write("game/UI/Screen.prefab.json",
+                                         R"({"children": [{"template": "UI/Lost.prefab"}]})");
+  Process tool(
+      {Built("skirmish-pack"), "build", folder / "pack", folder / "engine", folder / "game"});
+  EXPECT_EQ(tool.AwaitExit(), 1);
+  EXPECT_EQ(tool.log(),
+            "error: " + wrong + ": children[0].template: there is no asset \"UI/Lost.prefab\"\n");
+}
+
 /// A package whose start stops short: its scenes are those given, and its pack holds the update's
 /// template, whose script is missing.
 std::string BrokenStart(const TempFolder& folder, const std::vector<std::string>& scenes) {
