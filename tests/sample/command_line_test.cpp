@@ -48,6 +48,21 @@ TEST(CommandLine, WhatCannotStartSaysWhyInOneLine) {
   }
 }
 
+TEST(CommandLine, ThePackToolSaysWhatIsWrongWithItsArgumentsInOneLine) {
+  const std::pair<Process::Words, std::string> kCases[] = {
+      {{}, "A subcommand is required"},
+      {{"build", "pack"}, "sources is required"},
+      {{"bundle", "--fast", "a", "b"}, "--fast"},
+  };
+  for (const auto& [arguments, reason] : kCases) {
+    Process::Words command = arguments;
+    command.insert(command.begin(), Built("skirmish-pack"));
+    Process tool(command);
+    EXPECT_EQ(tool.AwaitExit(), 1) << reason;
+    EXPECT_THAT(tool.log(), testing::MatchesRegex("error: .*" + reason + ".* \\(see --help\\)\n"));
+  }
+}
+
 TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
   const std::string kCases[][3] = {
       {"skirmish", "--help", "--package"},
