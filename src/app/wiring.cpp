@@ -4,6 +4,7 @@
 
 #include "animation/looks/material_parameter.h"
 #include "avatars/avatar/avatar_control.h"
+#include "base/error.h"
 #include "battle/effects/unit_motions.h"
 #include "battle/followers/follow_factory.h"
 #include "battle/followers/follower_launch.h"
@@ -100,7 +101,16 @@ void WireStartUp() {
 
   DriverServices& driver = GlobalUpdate::services();
   driver.load_bundle = &ResLoader::ServeBundleNode;
-  driver.open_resources.Add(&ResLoader::InitData);
+  driver.open_resources.Add([] {
+    try {
+      ResLoader::InitData();
+    } catch (const base::Error& failure) {
+      base::Fail(
+          "{}: no pack (data, index, fragment) opens in {}, where the update script installs "
+          "the package's from temp/",
+          failure.what(), PluginTool::SharedInstance()->get_PersisitentDataPath());
+    }
+  });
   driver.open_resources.Add(&ResLoader::Init);
   driver.vm_started.Add([] { GameSettings::Instance().Init(); });
   driver.vm_started.Add([] { UpdateInitController::DoString(LuaInstance::instance().Get()); });

@@ -206,5 +206,15 @@ TEST(FirstGame, ClicksCountAndTheCountOutlastsARestart) {
   EXPECT_THAT(client->output(), Not(HasSubstr("installed")));
 }
 
+TEST(FirstGame, ItsCommandFileClicksAndKeepsAPicture) {
+  const TempFolder data;
+  auto client = StartClient(data.path(), {"--headless", "--input", "play.txt"});
+  ASSERT_EQ(client->AwaitExit(), 0) << client->log();
+  EXPECT_THAT(client->output(), HasSubstr("clicks: 0\nclicks: 1\nsaved clicked.png\n"));
+  const OrvanEngine::Image picture =
+      OrvanEngine::Image::Decode(base::ReadFile(FollowedPage() + "/clicked.png").value());
+  EXPECT_TRUE(Near(Screen{picture}.At(-190, -120), kButton));
+}
+
 }  // namespace
 }  // namespace test

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <map>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -48,6 +49,21 @@ TEST(CommandLine, WhatCannotStartSaysWhyInOneLine) {
   }
 }
 
+TEST(CommandLine, ThePackToolSaysWhatIsWrongWithItsArgumentsInOneLine) {
+  const std::pair<Process::Words, std::string> kCases[] = {
+      {{}, "A subcommand is required"},
+      {{"build", "pack"}, "sources is required"},
+      {{"bundle", "--fast", "a", "b"}, "--fast"},
+  };
+  for (const auto& [arguments, reason] : kCases) {
+    Process::Words command = arguments;
+    command.insert(command.begin(), Built("skirmish-pack"));
+    Process tool(command);
+    EXPECT_EQ(tool.AwaitExit(), 1) << reason;
+    EXPECT_THAT(tool.log(), testing::MatchesRegex("error: .*" + reason + ".* \\(see --help\\)\n"));
+  }
+}
+
 TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
   const std::string kCases[][3] = {
       {"skirmish", "--help", "--package"},
@@ -70,6 +86,18 @@ TEST(CommandLine, ThePackToolNamesTheFileAndLineOfAScriptThatDoesNotCompile) {
   EXPECT_EQ(tool.AwaitExit(), 1);
   EXPECT_EQ(tool.log(), "error: " + broken + ":2: unexpected symbol near '='\n");
   EXPECT_FALSE(base::FileExists(folder / "pack/index"));
+}
+
+TEST(CommandLine, ThePackToolNamesTheFolderOfAFileThatIsWrong) {
+  const TempFolder folder;
+  folder.Write("engine/UI/Fine.prefab.json", R"({"components": []})");
+  const std::string wrong = folder.Write("game/UI/Screen.prefab.json",
+                                         R"({"children": [{"template": "UI/Lost.prefab"}]})");
+  Process tool(
+      {Built("skirmish-pack"), "build", folder / "pack", folder / "engine", folder / "game"});
+  EXPECT_EQ(tool.AwaitExit(), 1);
+  EXPECT_EQ(tool.log(),
+            "error: " + wrong + ": children[0].template: there is no asset \"UI/Lost.prefab\"\n");
 }
 
 /// A package whose start stops short: its scenes are those given, and its pack holds the update's
@@ -98,19 +126,59 @@ std::string BrokenStart(const TempFolder& folder, const std::vector<std::string>
 }
 
 TEST(CommandLine, AStartThatCannotReachAScreenSaysWhatIsMissingAndFails) {
-  const std::pair<std::vector<std::string>, std::string> kCases[] = {
-      {{"Start"}, R"(The scene "Update" is neither in the package nor in an open bundle)"},
+  // An update script that hands over to the game without installing the pack from temp/.
+  const std::map<std::string, std::string> kHandsOver = {
+      {"scenes/Game.scene.json",
+       R"({"objects": [{"name": "NeverDestroyObj", "components": [{"class": "GlobalUpdate"}]}]})"},
+      {"game/UI/Update/UpdateController.lua",
+       "UpdateController = {}\nfunction UpdateController:Start() SceneManager.LoadScene('Game') "
+       "end\n"},
+      {"game/UI/Update/UpdateRegisterClass.lua",
+       "local function Ignore() end\nClient = {FuncUIOpen = Ignore, FuncUIDestroy = Ignore}\n"
+       "Register.RegisterWrapper(true)\n"},
+      {"game/Utils/LuaWrappersRegisterToLua.lua",
+       "Register.RegisterClass('RegisterLuaWrapper')\n"
+       "RegisterLuaWrapper.RegisterAllWrapperClassFromHost()\n"}};
+  std::map<std::string, std::string> without_class = kHandsOver;
+  without_class.erase("game/UI/Update/UpdateController.lua");
+  std::map<std::string, std::string> without_first_script = kHandsOver;
+  without_first_script.erase("game/UI/Update/UpdateRegisterClass.lua");
+  const struct {
+    std::vector<std::string> scenes;
+    std::map<std::string, std::string> files;
+    std::string reason;
+    int errors =
+        1;  // A behaviour logs its missing script, and its missing class, on lines of its own.
+  } kCases[] = {
+      {{"Start"}, {}, R"(The scene "Update" is neither in the package nor in an open bundle)"},
       {{"Start", "Update"},
+       without_class,
        "The update cannot start: the template Update/UpdateControl needs the script class "
-       "UpdateController, which UI/Update/UpdateController.txt in the pack does not define"},
+       "UpdateController, which UI/Update/UpdateController.txt in the pack does not define",
+       3},
+      {{"Start", "Update"},
+       without_first_script,
+       "The start-up script UI/Update/UpdateRegisterClass.txt of the updater's VM is not in the "
+       "pack"},
+      {{"Start", "Update"},
+       kHandsOver,
+       "GlobalUpdate: data file do not exist: no pack (data, index, fragment) opens in "},
   };
-  for (const auto& [scenes, reason] : kCases) {
+  for (const auto& [scenes, files, reason, errors] : kCases) {
     const TempFolder folder;
     const TempFolder data;
+    for (const auto& [path, text] : files) folder.Write(path, text);
     Process client(
         Skirmish(data, {"--package", BrokenStart(folder, scenes), "--frames", "100000"}));
     EXPECT_EQ(client.AwaitExit(), 1) << reason;
-    EXPECT_THAT(client.log(), testing::EndsWith("error: " + reason + "\n"));
+    const std::string& log = client.log();
+    const std::size_t line = log.rfind("error: ");
+    ASSERT_NE(line, log.npos) << log;
+    EXPECT_THAT(log.substr(line), testing::StartsWith("error: " + reason)) << log;
+    EXPECT_EQ(std::ranges::count(log.substr(line), '\n'), 1) << log;
+    int logged = 0;
+    for (std::size_t at = 0; (at = log.find("error: ", at)) != log.npos; at += 7) ++logged;
+    EXPECT_EQ(logged, errors) << log;
   }
 }
 

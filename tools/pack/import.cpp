@@ -70,7 +70,7 @@ void Import::AddRecord(const std::string& asset_path, std::string_view name,
                 .class_name = std::string(class_name),
                 .document = document.dump(),
                 .data = std::move(data)},
-      .file = path_,
+      .file = tree_.FileOf(path_),
   });
 }
 

@@ -19,7 +19,7 @@ using Entries = std::map<std::string, base::Bytes>;
 struct Imported {
   struct Record {
     OrvanEngine::AssetRecord asset;
-    std::string file;  ///< Its source, relative to its content folder, for error messages.
+    std::string file;  ///< Its source file, as found below its content folder, for error messages.
   };
 
   std::vector<Record> records;  ///< These go into bundles.

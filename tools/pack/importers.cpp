@@ -122,10 +122,11 @@ Imported ImportAll(const SourceTree& tree) {
     try {
       ImportFile(tree, path, output);
     } catch (const std::exception& error) {
-      // A compiler's message already begins with the file's name and line.
+      // A compiler's message already begins with the file's name and line. The name is the one
+      // found, which says in which of the folders the file lies.
       const std::string_view message = error.what();
       if (message.starts_with(tree.FileOf(path) + ':')) throw;
-      base::Fail("{}: {}", path, message);
+      base::Fail("{}: {}", tree.FileOf(path), message);
     }
   }
   return output;

@@ -68,7 +68,15 @@ int main(int argc, char** argv) try {
   trust->add_option("public", public_key, "The public key's file")->required();
   trust->callback([&] { pack::TrustKey(output, public_key); });
 
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& request) {
+    return app.exit(request);
+  } catch (const CLI::ParseError& error) {
+    // One line, and the status of every other mistake, as the client gives for its options.
+    fmt::print(stderr, "error: {} (see --help)\n", error.what());
+    return EXIT_FAILURE;
+  }
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {
   fmt::print(stderr, "error: {}\n", error.what());

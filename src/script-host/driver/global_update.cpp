@@ -68,8 +68,17 @@ void GlobalUpdate::Awake() {
   StartCoroutine(LoadBundles());
   scene_requests_at_boot_ = SceneManager::single_load_requests();
 
-  services().open_resources();
-  LuaInitCtr::ResetLua(false);
+  try {
+    services().open_resources();
+    LuaInitCtr::ResetLua(false);
+  } catch (const std::exception& failure) {
+    // Without the pack, or the VM's start-up scripts, no scene could follow: the start ends here,
+    // and nothing calls the scripts of a VM that never started.
+    base::LogError("GlobalUpdate: {}", failure.what());
+    Application::QuitWithStatus(EXIT_FAILURE);
+    return;
+  }
+  booted_ = true;
   services().vm_started();
   if (is_destroyed()) {
     base::LogError("The configuration texts destroyed {}, so the game stops", kObjectName);
@@ -78,6 +87,7 @@ void GlobalUpdate::Awake() {
 }
 
 void GlobalUpdate::Start() {
+  if (!booted_) return;
   // A scene asked for since the boot began, such as a restart by the configuration texts, wins.
   if (SceneManager::single_load_requests() == scene_requests_at_boot_)
     services().load_scene(kFirstScene);
@@ -97,19 +107,24 @@ void GlobalUpdate::GeneratSDKObj() {
 }
 
 void GlobalUpdate::Update() {
+  if (!booted_) return;
   TimerManager::Instance().Update();
   KZTimerManager::Instance().Update();
   services().update();
   if (Input::GetKeyDown(KeyCode::Escape)) Client().CallRequired("EscapeBtnOnClick");
 }
 
-void GlobalUpdate::LateUpdate() { services().late_update(); }
-
-void GlobalUpdate::OnApplicationPause(bool paused) {
-  Client().CallRequired("FuncApplicationPause", paused);
+void GlobalUpdate::LateUpdate() {
+  if (booted_) services().late_update();
 }
 
-void GlobalUpdate::OnDestroy() { Client().CallRequired("GlobalUpdateDestroy"); }
+void GlobalUpdate::OnApplicationPause(bool paused) {
+  if (booted_) Client().CallRequired("FuncApplicationPause", paused);
+}
+
+void GlobalUpdate::OnDestroy() {
+  if (booted_) Client().CallRequired("GlobalUpdateDestroy");
+}
 
 Routine GlobalUpdate::LoadBundles() {
   for (;;) {

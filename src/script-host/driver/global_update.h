@@ -12,7 +12,7 @@ namespace client {
 /// What the driver asks of the subsystems above it. The application fills it in, in order.
 struct DriverServices {
   // The boot.
-  Event<> open_resources;  ///< Before the game's VM starts. A failure ends the boot.
+  Event<> open_resources;  ///< Before the game's VM starts. A failure ends the program, status 1.
   Event<> vm_started;      ///< The settings, then the package's configuration texts.
 
   // Before the first frame.
@@ -71,6 +71,7 @@ class GlobalUpdate final : public OrvanEngine::ScriptComponent {
 
   std::deque<LoadBundleNode> loadBundle_queue_;
   int scene_requests_at_boot_ = 0;  // A load asked for during the boot replaces the first scene.
+  bool booted_ = false;             // Its resources opened, and the game's VM started.
 };
 
 }  // namespace client

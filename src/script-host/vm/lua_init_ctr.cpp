@@ -1,6 +1,8 @@
 #include "script-host/vm/lua_init_ctr.h"
 
+#include "base/error.h"
 #include "base/log.h"
+#include "platform/core/pack/auther_file.h"
 #include "script-host/vm/lua_instance.h"
 
 namespace client {
@@ -19,6 +21,16 @@ void SetStartGlobals(LuaState lua, std::string_view search_path) {
     lua.PushBoolean(false);
     lua.SetGlobal(name);
   }
+}
+
+// The start scripts make the tables that the host calls, and publish its classes: a VM without one
+// of them could run nothing, and every frame would log the calls that fail.
+void RunStartScript(LuaInstance& instance, std::string_view name, bool isUpdate) {
+  if (core::AutherFile::QVFile_GetDataOffset(name) < 0) {
+    base::Fail("The start-up script {} of the {} VM is not in the pack", name,
+               isUpdate ? "updater's" : "game's");
+  }
+  instance.DoFile(name, true);
 }
 
 }  // namespace
@@ -50,8 +62,10 @@ void LuaInitCtr::InitLuaState(bool isUpdate) {
   SetStartGlobals(instance.Get(), instance.LuaRootPath);
   Register::RawFuncDic = setup.fast_bindings ? setup.fast_bindings() : FastBindings();
 
-  instance.DoFile(isUpdate ? "UI/Update/UpdateRegisterClass.txt" : "Utils/RegisterClass.txt", true);
-  instance.DoFile("Utils/LuaWrappersRegisterToLua.txt", true);
+  RunStartScript(instance,
+                 isUpdate ? "UI/Update/UpdateRegisterClass.txt" : "Utils/RegisterClass.txt",
+                 isUpdate);
+  RunStartScript(instance, "Utils/LuaWrappersRegisterToLua.txt", isUpdate);
 
   instance.text_table_ref = LuaRef::Global("Text");
   instance.table_table_ref = LuaRef::Global("table");

@@ -80,11 +80,17 @@ TEST_F(Driver, PassesTheBackKeyOnOncePerPress) {
   EXPECT_EQ(TakeCalls(), "Escape()");
 }
 
-TEST_F(Driver, StartsNoVmWithoutResources) {
+TEST_F(Driver, EndsTheProgramWithoutResourcesAndCallsNoScript) {
   services.open_resources.Add([] { base::Fail("data file do not exist"); });
-  Start("booted = true");
+  services.load_scene.Add(Note("load"));
+  services.update.Add(Note("update"));
+  const Handle<GlobalUpdate> driver = Start("booted = true");
+  RunFrames(2);
+  Object::DestroyImmediate(driver->get_gameObject());
   EXPECT_FALSE(vm.Eval<bool>("booted"));
-  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("data file do not exist")));
+  EXPECT_EQ(TakeCalls(), "");
+  EXPECT_THAT(log.TakeErrors(), ElementsAre("GlobalUpdate: data file do not exist"));
+  EXPECT_EQ(Application::exit_status(), EXIT_FAILURE);
 }
 
 TEST_F(Driver, SetsUpTheSdkAndTheNotchOnlyWhenAsked) {

@@ -1,3 +1,5 @@
+#include "base/error.h"
+#include "platform/core/pack/auther_file.h"
 #include "script-host/vm/lua_init_ctr.h"
 #include "script-host/vm/specimens.h"
 #include "script-host/vm/vm_test.h"
@@ -52,6 +54,23 @@ TEST_F(StartUpTest, AFailingScriptIsLoggedOnceAndNotRetried) {
   instance.DoFile("Utils\\LuaWrappersRegisterToLua.txt", true);
   instance.DoFile("Utils\\LuaWrappersRegisterToLua.txt", true);
   EXPECT_EQ(vm.Show("steps"), "bww");
+}
+
+TEST_F(StartUpTest, AStartUpScriptThatIsNotInThePackEndsTheStart) {
+  const std::pair<bool, std::string> kCases[] = {
+      {true, "UI/Update/UpdateRegisterClass.txt of the updater's VM"},
+      {false, "Utils/RegisterClass.txt of the game's VM"},
+      {false, "Utils/LuaWrappersRegisterToLua.txt of the game's VM"},
+  };
+  for (const auto& [isUpdate, script] : kCases) {
+    const std::string name = script.substr(0, script.find(' '));
+    core::AutherFile::QVFile_DeleteFile(name);
+    EXPECT_THAT([&] { LuaInitCtr::ResetLua(isUpdate); },
+                testing::ThrowsMessage<base::Error>("The start-up script " + script +
+                                                    " is not in the pack"));
+    vm.AddToPack(name, "");
+  }
+  EXPECT_EQ(restarts, 0);
 }
 
 void RestartTwice() {

@@ -232,8 +232,8 @@ TEST_F(Bundles, BakingNamesTheFileAndThePlaceOfAFault) {
     sources.Write("Bad.prefab.json",
                   fmt::format(R"({{"children": [{{"components": [{}]}}]}})", component));
     EXPECT_THAT([&] { pack::BakePack({sources.path()}); },
-                testing::ThrowsMessage<base::Error>(
-                    std::string("Bad.prefab.json: children[0].components[0].") + message));
+                testing::ThrowsMessage<base::Error>(sources / "Bad.prefab.json" +
+                                                    ": children[0].components[0]." + message));
   }
 }
 
