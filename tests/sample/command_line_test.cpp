@@ -14,6 +14,9 @@
 namespace test {
 namespace {
 
+// A cross build runs the native build's pack tool, as its own build does.
+constexpr char kPackTool[] = SKIRMISH_PACK_TOOL;
+
 using testing::HasSubstr;
 
 Process::Words Skirmish(const TempFolder& data, Process::Words options) {
@@ -57,7 +60,7 @@ TEST(CommandLine, ThePackToolSaysWhatIsWrongWithItsArgumentsInOneLine) {
   };
   for (const auto& [arguments, reason] : kCases) {
     Process::Words command = arguments;
-    command.insert(command.begin(), Built("skirmish-pack"));
+    command.insert(command.begin(), kPackTool);
     Process tool(command);
     EXPECT_EQ(tool.AwaitExit(), 1) << reason;
     EXPECT_THAT(tool.log(), testing::MatchesRegex("error: .*" + reason + ".* \\(see --help\\)\n"));
@@ -72,7 +75,7 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
       {"skirmish-pack", "--version", "skirmish-pack " SKIRMISH_VERSION "\n"},
   };
   for (const auto& [program, option, answer] : kCases) {
-    Process client({Built(program), option});
+    Process client({program == "skirmish-pack" ? kPackTool : Built(program), option});
     EXPECT_EQ(client.AwaitExit(), 0) << program << " " << option;
     EXPECT_THAT(client.output(), HasSubstr(answer));
   }
@@ -82,7 +85,7 @@ TEST(CommandLine, ThePackToolNamesTheFileAndLineOfAScriptThatDoesNotCompile) {
   const TempFolder folder;
   folder.Write("game/Fine.lua", "return 1\n");
   const std::string broken = folder.Write("game/UI/Broken.lua", "local a = 1\nx = = 2\n");
-  Process tool({Built("skirmish-pack"), "build", folder / "pack", folder / "game"});
+  Process tool({kPackTool, "build", folder / "pack", folder / "game"});
   EXPECT_EQ(tool.AwaitExit(), 1);
   EXPECT_EQ(tool.log(), "error: " + broken + ":2: unexpected symbol near '='\n");
   EXPECT_FALSE(base::FileExists(folder / "pack/index"));
@@ -93,8 +96,7 @@ TEST(CommandLine, ThePackToolNamesTheFolderOfAFileThatIsWrong) {
   folder.Write("engine/UI/Fine.prefab.json", R"({"components": []})");
   const std::string wrong = folder.Write("game/UI/Screen.prefab.json",
                                          R"({"children": [{"template": "UI/Lost.prefab"}]})");
-  Process tool(
-      {Built("skirmish-pack"), "build", folder / "pack", folder / "engine", folder / "game"});
+  Process tool({kPackTool, "build", folder / "pack", folder / "engine", folder / "game"});
   EXPECT_EQ(tool.AwaitExit(), 1);
   EXPECT_EQ(tool.log(),
             "error: " + wrong + ": children[0].template: there is no asset \"UI/Lost.prefab\"\n");
@@ -118,7 +120,7 @@ std::string BrokenStart(const TempFolder& folder, const std::vector<std::string>
        {Process::Words{"bundle", folder / "package/assets/scenes", folder / "scenes"},
         Process::Words{"build", folder / "package/assets/temp", folder / "game"}}) {
     Process::Words command = bake;
-    command.insert(command.begin(), Built("skirmish-pack"));
+    command.insert(command.begin(), kPackTool);
     Process tool(command);
     EXPECT_EQ(tool.AwaitExit(), 0) << tool.log();
   }
