@@ -1,6 +1,10 @@
 # The few kinds of target that the project is made of. Each takes its sources from its folder.
 
+include(GNUInstallDirs)
 include(GoogleTest)
+
+# The client and its modules are installed into one folder of their own.
+set(SKIRMISH_INSTALL_FOLDER ${CMAKE_INSTALL_LIBDIR}/skirmish)
 
 add_custom_target(benchmarks)
 add_custom_target(threaded_tests)
@@ -124,6 +128,25 @@ function(skirmish_benchmarks name)
     _skirmish_describe(${name}_bench)
   endif()
   add_dependencies(benchmarks ${name}_bench)
+endfunction()
+
+# skirmish_module(<name> <source>...)
+#
+# A module that the client loads when it first needs it (base/module.h), from the folder of the
+# running program and nowhere else. So the build writes it beside each of its programs: those of the
+# build folder, of tests/ and of bench/. The install puts it beside the client.
+function(skirmish_module name)
+  add_library(${name} MODULE ${ARGN})
+  set_target_properties(${name} PROPERTIES
+    PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR} CXX_VISIBILITY_PRESET hidden)
+  foreach(folder IN ITEMS tests bench)
+    add_custom_command(TARGET ${name} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/${folder}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${name}>
+              ${PROJECT_BINARY_DIR}/${folder}/
+      VERBATIM)
+  endforeach()
+  install(TARGETS ${name} LIBRARY DESTINATION ${SKIRMISH_INSTALL_FOLDER})
 endfunction()
 
 # skirmish_host_tool(<name>)

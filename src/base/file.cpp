@@ -126,6 +126,12 @@ void File::WriteAt(std::uint64_t offset, ByteView bytes) {
   }
 }
 
+int File::DuplicateDescriptor() const {
+  const int copy = fcntl(descriptor_, F_DUPFD_CLOEXEC, 0);
+  if (copy < 0) FailWithErrno("duplicate the descriptor of", path_);
+  return copy;
+}
+
 void File::Resize(std::uint64_t size) {
   if (ftruncate(descriptor_, static_cast<off_t>(size)) != 0) FailWithErrno("resize", path_);
 }

@@ -37,6 +37,10 @@ class File {
   /// Returns once all that was written is on the disk.
   void Sync();
 
+  /// A new descriptor of this same open file, which the caller owns. Unlike the path, it cannot be
+  /// made to lead to another file.
+  int DuplicateDescriptor() const;
+
  private:
   std::string path_;
   int descriptor_;

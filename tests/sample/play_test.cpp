@@ -236,8 +236,6 @@ TEST(Sample, OnlyTheFirstStartInstallsAndUpdates) {
   ada.ExpectCleanExit();
 }
 
-// A client that finds no HTTP module beside it or above it cannot look for an update, and says so
-// as it would of a server that does not answer.
 // The name field has the focus from the start, and again after the warning, which goes as one
 // types.
 TEST(Sample, ANameIsTypedWithoutATapAndTheWarningGoesAsItIs) {
@@ -311,18 +309,23 @@ TEST(Sample, AReplayIsSkippedOrLeftByItsButtons) {
   ada.ExpectCleanExit();
 }
 
+// A client that finds no HTTP module beside it cannot look for an update, and says so as it would
+// of a server that does not answer. One in the folder above, which the program does not own, is not
+// taken.
 TEST(Sample, AClientWithoutItsHttpModuleFindsNoUpdate) {
   if (!base::FileExists(Built("skirmish-http.so"))) GTEST_SKIP() << "This build links HTTP in";
   const TempFolder folder;
   const std::string program = folder / "bin/skirmish";
   std::filesystem::create_directory(folder / "bin");
   std::filesystem::copy_file(Built("skirmish"), program);
+  std::filesystem::copy_file(Built("skirmish-http.so"), folder / "skirmish-http.so");
   const auto server = StartSampleServer();
   const TempFolder data;
   const auto client = StartSampleClient(data, "320x180", program);
 
   EXPECT_THAT(client->Await("problem: "), HasSubstr("does not answer"));
-  EXPECT_THAT(client->log(), HasSubstr("HTTP is unavailable"));
+  EXPECT_THAT(client->log(),
+              HasSubstr("HTTP is unavailable: there is no " + folder / "bin/skirmish-http.so"));
   client->Send("quit");
   EXPECT_EQ(client->AwaitExit(), 0) << client->log();
 }

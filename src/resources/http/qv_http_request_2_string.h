@@ -11,6 +11,9 @@ class QVHttpRequest2String final : public QVHttpRequest {
       : QVHttpRequest(std::move(downloadError)), downLoadEndCallback(std::move(downloadEnd)) {}
   ~QVHttpRequest2String() override { Close(); }
 
+  /// Bytes past which the answer is an error, and is read no further; 0, the default, for none.
+  void set_LargestLength(std::size_t bytes) { largest_ = bytes; }
+
   void Update() override;
 
  private:
@@ -18,6 +21,7 @@ class QVHttpRequest2String final : public QVHttpRequest {
 
   TextCallback downLoadEndCallback;
   std::string str;
+  std::size_t largest_ = 0;
 };
 
 }  // namespace client

@@ -21,7 +21,7 @@ auto LoggedError(std::string_view mark, ScriptListener listener, std::string fun
 
 void DownloadSlot::StartText(const std::string& url, ScriptListener listener,
                              const TextFunctions& functions, Transport transport, int timeout,
-                             TextCheck check) {
+                             TextCheck check, std::size_t largest) {
   const auto on_error = LoggedError("error =====================", listener, functions.error);
   auto on_end = [=, end = functions.end, check = std::move(check)](const std::string& text) {
     if (!check) return listener.Call(end, text);
@@ -33,7 +33,9 @@ void DownloadSlot::StartText(const std::string& url, ScriptListener listener,
     }
     listener.Call(end, checked);
   };
-  Replace(std::make_shared<QVHttpRequest2String>(std::move(on_end), on_error), transport);
+  auto request = std::make_shared<QVHttpRequest2String>(std::move(on_end), on_error);
+  request->set_LargestLength(largest);
+  Replace(std::move(request), transport);
   request_->set_OverTime(timeout);
   request_->Download(url);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -69,9 +70,11 @@ class DownloadSlot {
   /// function instead.
   using TextCheck = std::function<std::string(std::string_view text)>;
 
-  /// A time-out, in milliseconds, below 1 means the default.
+  /// A time-out, in milliseconds, below 1 means the default. A text longer than `largest` bytes,
+  /// unless that is 0, goes to the error function; no more of it is read.
   void StartText(const std::string& url, ScriptListener listener, const TextFunctions& functions,
-                 Transport transport, int timeout = 0, TextCheck check = {});
+                 Transport transport, int timeout = 0, TextCheck check = {},
+                 std::size_t largest = 0);
 
   /// Blocks while it finds out whether the URL answers.
   void StartFile(const std::string& url, const std::string& path, const std::string& size_file,

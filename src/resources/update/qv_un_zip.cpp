@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <optional>
 
 #include "base/error.h"
 #include "base/file.h"
@@ -11,6 +12,7 @@
 #include "base/worker.h"
 #include "platform/core/pack/auther_file.h"
 #include "resources/device/plugin_tool.h"
+#include "resources/update/client_version.h"
 #include "resources/update/update_signature.h"
 #include "resources/update/zip_reader.h"
 
@@ -36,18 +38,28 @@ void WriteMovie(const std::string& path, base::ByteView content) {
 
 class QVUnZip::Job {
  public:
-  void Run(const std::string& zip_path, const std::string& data_folder,
-           const std::string& offered_version, std::stop_token stop) {
+  void Run(const std::string& zip_path, const std::string& data_folder, const Accepted& accepted,
+           std::stop_token stop) {
     unZipIng = true;
+    std::optional<base::File> file;
+    std::string version;
     try {
-      Verify(zip_path, offered_version);
+      file.emplace(zip_path, base::File::Mode::kRead);
+      version = VerifyUpdateArchive(*file, UpdatePublicKey());
     } catch (const std::exception& error) {
       base::LogMessage("Refused the update {} as damaged: {}", zip_path, error.what());
       isError = true;
       return;
     }
     try {
-      Unpack(zip_path, data_folder, stop);
+      Accept(version, accepted);
+    } catch (const std::exception& error) {
+      base::LogMessage("Refused the update {}: {}", zip_path, error.what());
+      isError = true;
+      return;
+    }
+    try {
+      Unpack(*file, data_folder, stop);
       if (!AutherFile::CommitData()) base::Fail("Cannot save the pack");
       unZipSuccess = true;
       unZipIng = false;
@@ -66,16 +78,22 @@ class QVUnZip::Job {
 
  private:
   // Before a single entry is stored.
-  static void Verify(const std::string& zip_path, const std::string& offered_version) {
-    const std::string version = VerifyUpdateArchive(zip_path, UpdatePublicKey());
-    if (!offered_version.empty() && version != offered_version) {
-      base::Fail("it updates to {}, and {} was offered", version, offered_version);
+  static void Accept(const std::string& version, const Accepted& accepted) {
+    if (accepted.offered.empty()) {
+      base::Fail("it updates to {}, and no signed version text has offered a version", version);
+    }
+    if (version != accepted.offered) {
+      base::Fail("it updates to {}, and {} was offered", version, accepted.offered);
+    }
+    if (!accepted.installed.empty() && CompareVersion(version, accepted.installed)) {
+      base::Fail("it updates to {}, which is older than the installed {}", version,
+                 accepted.installed);
     }
   }
 
-  void Unpack(const std::string& zip_path, const std::string& data_folder, std::stop_token stop) {
+  void Unpack(const base::File& file, const std::string& data_folder, std::stop_token stop) {
     std::ranges::transform(kUpdateScripts, update_scripts_, AutherFile::GetStringHash);
-    ZipReader archive(zip_path);
+    ZipReader archive(file);
     const std::size_t count = archive.entry_count();
     for (std::size_t entry = 0; entry < count; ++entry) {
       if (stop.stop_requested()) base::Fail("The unpacking was stopped");
@@ -108,10 +126,10 @@ bool QVUnZip::get_UnZipIng() const { return job_->unZipIng; }
 bool QVUnZip::get_IsError() const { return job_->isError; }
 bool QVUnZip::get_ExistsUpdateLua() const { return job_->existsUpdateLua; }
 
-void QVUnZip::ExcuteUnzip(const std::string& zipPath, const std::string& offeredVersion) {
+void QVUnZip::ExcuteUnzip(const std::string& zipPath, Accepted accepted) {
   job_ = std::make_shared<Job>();
   const std::string data_folder = PluginTool::SharedInstance()->get_PersisitentDataPath();
-  base::StartWorker(std::bind_front(&Job::Run, job_, zipPath, data_folder, offeredVersion));
+  base::StartWorker(std::bind_front(&Job::Run, job_, zipPath, data_folder, std::move(accepted)));
 }
 
 void QVUnZip::SynchroUnzip(const std::string& zipPath, const std::string& destPath) {

@@ -30,9 +30,17 @@ class QVUnZip {
   /// Whether the archive replaced one of the scripts that run the update.
   bool get_ExistsUpdateLua() const;
 
-  /// Starts unpacking into the open pack. Movies go to the device's data folder. When a signed
-  /// version text has offered a version, the archive must be the one signed as that version's.
-  void ExcuteUnzip(const std::string& zipPath, const std::string& offeredVersion = {});
+  /// Which archive may be installed: the one signed as the version that a signed version text
+  /// offered, when that is no older than the pack's. Anything else, an archive of an older version
+  /// that the maker once signed among them, is refused.
+  struct Accepted {
+    std::string offered;    ///< Empty when no version text has offered one.
+    std::string installed;  ///< Empty when it is not known.
+  };
+
+  /// Starts unpacking into the open pack. Movies go to the device's data folder. The archive is
+  /// opened once, and what is stored is read from the very bytes whose signature was checked.
+  void ExcuteUnzip(const std::string& zipPath, Accepted accepted);
 
   /// Unpacks any zip archive into a folder, on this thread. Failures throw.
   static void SynchroUnzip(const std::string& zipPath, const std::string& destPath);

@@ -132,6 +132,13 @@ bool UpdateInitController::ExistsBackupIndex() {
   return true;
 }
 
+std::string UpdateInitController::InstalledVersion() const {
+  if (std::optional<std::string> stored = GetClientVersion(DataFolder() + kVersionFile)) {
+    return *std::move(stored);
+  }
+  return AnalysisPlatformCfg(platformCfg).value_or("");
+}
+
 void UpdateInitController::FirstUnzip() {
   CopyPackagedPack();
   StartLua(true);

@@ -36,8 +36,10 @@ class UpdateInitController final : public OrvanEngine::ScriptComponent {
   //
   // The answer of HttpDownLoadXml, the version text, must be signed by the game's maker, and its
   // first word is the version that it offers; the script gets it without its signature line, and
-  // a text that is not so signed goes to the error function. Unzip then takes only the archive that
-  // the maker signed as that version's (update_signature.h).
+  // a text that is not so signed, or that is longer than 8 KiB, goes to the error function.
+  // Unzip then takes only the archive that the maker signed as the version that the controller's
+  // last signed text offered, and only when that is no older than the installed version
+  // (update_signature.h). A later request that fails leaves the offer as it was.
   void HttpDownLoadXml(const std::string& url, const std::string& downloadEnd,
                        const std::string& downloadError, int overTime);
   void HttpDownLoadUpNoticeXml(const std::string& url, const std::string& downloadEnd,
@@ -119,6 +121,9 @@ class UpdateInitController final : public OrvanEngine::ScriptComponent {
   /// pack that does not open is replaced by that copy.
   static void OpenPack(bool onlyRead);
   static void OpenPackagedCopy();
+
+  /// The stored version of the pack, or else the package's; empty when neither can be read.
+  std::string InstalledVersion() const;
 
   void PollUnzip();
   void PollCopy();

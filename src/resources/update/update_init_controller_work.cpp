@@ -15,6 +15,9 @@
 namespace client {
 namespace {
 
+// A version text is a few hundred bytes. Past this, what the server sends is not read.
+constexpr std::size_t kLargestVersionText = 8 * 1024;
+
 DownloadSlot::Transport UpdateTransport() {
   return base::Settings::Flag("update.allowPlainHttp") ? DownloadSlot::Transport::kAny
                                                        : DownloadSlot::Transport::kHttpsOnly;
@@ -42,9 +45,9 @@ void UpdateInitController::HttpDownLoadXml(const std::string& url, const std::st
     offeredVersion = FirstWord(body);
     return body;
   };
-  offeredVersion.clear();
   httRequestXml.StartText(url, ScriptListener::ClassOf(mupdateBehaviour),
-                          {downloadEnd, downloadError}, UpdateTransport(), overTime, check);
+                          {downloadEnd, downloadError}, UpdateTransport(), overTime, check,
+                          kLargestVersionText);
 }
 
 void UpdateInitController::HttpDownLoadUpNoticeXml(const std::string& url,
@@ -70,7 +73,7 @@ void UpdateInitController::Unzip(const std::string& path, const std::string& unz
                                  const std::string& upzipProgress, const std::string& unzipError) {
   if (!base::FileExists(path)) return script().Call(unzipError);
   unZipInfo = std::make_shared<QVUnZipInfo>(QVUnZip(), unzipSuccess, upzipProgress, unzipError);
-  unZipInfo->unZip.ExcuteUnzip(path, offeredVersion);
+  unZipInfo->unZip.ExcuteUnzip(path, {offeredVersion, InstalledVersion()});
 }
 
 void UpdateInitController::ThreadCopyFile(const std::string& file, const std::string& destPath,

@@ -134,7 +134,10 @@ std::string SignUpdateArchive(std::string_view zip, std::string_view version,
 }
 
 std::string VerifyUpdateArchive(const std::string& path, std::string_view public_key) {
-  const base::File file(path, base::File::Mode::kRead);
+  return VerifyUpdateArchive(base::File(path, base::File::Mode::kRead), public_key);
+}
+
+std::string VerifyUpdateArchive(const base::File& file, std::string_view public_key) {
   const Tail tail = ReadTail(file);
   const std::string_view comment = tail.comment;
   if (!comment.starts_with(kCommentMark)) base::Fail("The update archive is not signed");

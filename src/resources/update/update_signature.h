@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/file.h"
+
 // Only the game's maker can say what an update installs. Updates carry scripts, and whoever answers
 // the update requests, or stands on their way, could otherwise run code in the client: the CRCs of
 // an archive come from the same server, so they catch damage and not tampering.
@@ -38,8 +40,10 @@ std::string UpdatePublicKey();
 std::string SignUpdateArchive(std::string_view zip, std::string_view version,
                               std::string_view private_key);
 
-/// Reads the archive at `path` in blocks, and returns the version that it updates to. Throws Error,
-/// which says why, when the key did not sign it so.
+/// Reads the archive in blocks, and returns the version that it updates to. Throws Error, which
+/// says why, when the key did not sign it so. What is to be installed must then be read from the
+/// same open file: its path may lead to another file by then.
+std::string VerifyUpdateArchive(const base::File& file, std::string_view public_key);
 std::string VerifyUpdateArchive(const std::string& path, std::string_view public_key);
 
 /// The text with its signature line added.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include <unistd.h>
 #include <zip.h>
 
 #include "base/error.h"
@@ -15,14 +16,27 @@ namespace {
 constexpr std::size_t kFirstCapacity = 64 * 1024;
 constexpr std::uint64_t kLargestEntry = std::numeric_limits<std::int32_t>::max();
 
-zip* Open(const std::string& path) {
-  int code = 0;
-  if (zip* const archive = zip_open(path.c_str(), ZIP_RDONLY, &code)) return archive;
+[[noreturn]] void FailOpen(const std::string& path, int code) {
   zip_error_t error;
   zip_error_init_with_code(&error, code);
   const std::string reason = zip_error_strerror(&error);
   zip_error_fini(&error);
   base::Fail("Cannot open the archive {}: {}", path, reason);
+}
+
+zip* Open(const std::string& path) {
+  int code = 0;
+  if (zip* const archive = zip_open(path.c_str(), ZIP_RDONLY, &code)) return archive;
+  FailOpen(path, code);
+}
+
+// The library takes the descriptor when it succeeds, and leaves it to us when it fails.
+zip* Open(const base::File& file) {
+  const int descriptor = file.DuplicateDescriptor();
+  int code = 0;
+  if (zip* const archive = zip_fdopen(descriptor, ZIP_RDONLY, &code)) return archive;
+  close(descriptor);
+  FailOpen(file.path(), code);
 }
 
 [[noreturn]] void FailEntry(std::size_t entry, std::string_view reason) {
@@ -32,6 +46,8 @@ zip* Open(const std::string& path) {
 }  // namespace
 
 ZipReader::ZipReader(const std::string& path) : archive_(Open(path), zip_discard) {}
+
+ZipReader::ZipReader(const base::File& file) : archive_(Open(file), zip_discard) {}
 
 std::size_t ZipReader::entry_count() const { return zip_get_num_entries(archive_.get(), 0); }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/bytes.h"
+#include "base/file.h"
 
 struct zip;
 
@@ -16,6 +17,10 @@ namespace client {
 class ZipReader {
  public:
   explicit ZipReader(const std::string& path);
+
+  /// Reads the file that is open, whatever its path leads to by now. The file may be closed
+  /// afterwards.
+  explicit ZipReader(const base::File& file);
 
   std::size_t entry_count() const;
 

@@ -10,6 +10,7 @@
 #include "resources/update/qv_thread_copy_file.h"
 #include "resources/update/qv_un_zip.h"
 #include "resources/update/update_signature.h"
+#include "resources/update/zip_reader.h"
 #include "support/log_capture.h"
 #include "support/resources/test_pack.h"
 #include "support/resources/update_signer.h"
@@ -28,10 +29,10 @@ using testing::HasSubstr;
 
 class UnpackingTest : public testing::Test {
  protected:
-  /// Unpacks an archive that is signed as it stands.
-  QVUnZip Unpack(const std::string& archive, const std::string& offered_version = {}) {
+  /// Unpacks an archive that is signed as it stands, by default as the version on offer.
+  QVUnZip Unpack(const std::string& archive, QVUnZip::Accepted accepted = {"1.3.1", "1.2.0"}) {
     QVUnZip work;
-    work.ExcuteUnzip(pack_.package.Write("update.zip", archive), offered_version);
+    work.ExcuteUnzip(pack_.package.Write("update.zip", archive), std::move(accepted));
     EXPECT_TRUE(test::WaitUntil([&] { return work.get_IsError() || work.get_UnZipSuccess(); }));
     base::StopWorkers();
     return work;
@@ -131,18 +132,53 @@ TEST_F(UnpackingTest, StoresNothingOfAnArchiveThatTheMakerDidNotSign) {
   }
   EXPECT_EQ(Stored("old"), "old");
 
-  // The archive of another version than the one offered, and any archive without a key.
-  EXPECT_TRUE(Unpack(UpdateSigner::Sign(zip, "1.3.0"), "1.3.1").get_IsError());
-  EXPECT_THAT(log_.TakeMessages(),
-              Contains(HasSubstr("it updates to 1.3.0, and 1.3.1 was offered")));
+  // Any archive without a key.
   base::Settings::Parse("{}");
   EXPECT_TRUE(Unpack(UpdateSigner::Sign(zip)).get_IsError());
   EXPECT_THAT(log_.TakeMessages(),
               Contains(HasSubstr("the package has no setting update.publicKey")));
   base::Settings::Parse(UpdateSigner::Trusting());
   EXPECT_EQ(Stored("old"), "old");
-  EXPECT_TRUE(Unpack(UpdateSigner::Sign(zip, "1.3.1"), "1.3.1").get_UnZipSuccess());
+  EXPECT_TRUE(Unpack(UpdateSigner::Sign(zip, "1.3.1")).get_UnZipSuccess());
   EXPECT_EQ(Stored("old"), script);
+}
+
+// An archive that the maker once signed installs only as the version that is on offer now: an old
+// one would bring back the faults that later versions mended.
+TEST_F(UnpackingTest, InstallsOnlyTheVersionOnOfferAndNoOlderOne) {
+  const std::string older = UpdateSigner::Sign(ZipOf({{UpdateEntryName("old"), "1.1.0"}}), "1.1.0");
+  for (const auto& [accepted, reason] :
+       std::initializer_list<std::pair<QVUnZip::Accepted, const char*>>{
+           {{"", "1.0.0"}, "it updates to 1.1.0, and no signed version text has offered a version"},
+           {{"1.3.1", "1.0.0"}, "it updates to 1.1.0, and 1.3.1 was offered"},
+           {{"1.1.0", "1.2.0"}, "it updates to 1.1.0, which is older than the installed 1.2.0"},
+           {{"1.1.0", "1.1.1"}, "older than the installed 1.1.1"}}) {
+    const QVUnZip work = Unpack(older, accepted);
+    EXPECT_TRUE(work.get_IsError() && !work.get_UnZipSuccess()) << reason;
+    EXPECT_THAT(log_.TakeMessages(),
+                Contains(testing::AllOf(HasSubstr("Refused the update"), HasSubstr(reason))));
+  }
+  EXPECT_EQ(Stored("old"), "old");
+
+  // The same version again, and one whose installed version is not known.
+  EXPECT_TRUE(Unpack(older, {"1.1.0", "1.1.0"}).get_UnZipSuccess());
+  EXPECT_TRUE(Unpack(older, {"1.1.0", ""}).get_UnZipSuccess());
+  EXPECT_EQ(Stored("old"), "1.1.0");
+}
+
+// What is checked is what is unpacked, even when another file is renamed over the archive's path in
+// between.
+TEST_F(UnpackingTest, ReadsTheCheckedFileAfterItsPathIsReplaced) {
+  const std::string path = pack_.package.Write("update.zip", Signed({{"1", "signed"}}));
+  const base::File checked(path, base::File::Mode::kRead);
+  EXPECT_EQ(VerifyUpdateArchive(checked, UpdatePublicKey()), "1.3.1");
+
+  base::WriteFileAtomically(path, ZipOf({{"1", "unsigned"}}));
+  EXPECT_EQ(base::AsText(ZipReader(path).Read(0)), "unsigned");
+  ZipReader archive(checked);
+  EXPECT_EQ(archive.entry_count(), 1u);
+  EXPECT_EQ(base::AsText(archive.Read(0)), "signed");
+  EXPECT_THROW(ZipReader(base::File(path + ".absent", base::File::Mode::kUpdate)), base::Error);
 }
 
 TEST_F(UnpackingTest, APackThatTakesNothingIsAnError) {

@@ -30,6 +30,15 @@ class UpdateWorkTest : public UpdateSceneTest {
     vm_.SetGlobal("data", device_.data.path());
   }
 
+  /// Has the maker's version text offer the version, as an update script does first. The settings
+  /// must trust the signer.
+  void Offer(const std::string& version) {
+    HttpServer server;
+    server.Serve("/version", {.body = UpdateSigner::SignText(version + "\n")});
+    controller_->HttpDownLoadXml(server.Url("/version"), "Done", "Failed", 0);
+    EXPECT_EQ(AwaitCall("Done"), "Done(" + version + "\n)");
+  }
+
   /// Downloads the archive at the URL and unpacks it, as an update script does.
   void StartUpdate(const std::string& url) {
     vm_.SetGlobal("url", url);
@@ -50,6 +59,7 @@ TEST_F(UpdateWorkTest, DownloadsOverHttpsAndUnpacks) {
   EXPECT_EQ(AwaitCall("Unreachable"), "Unreachable()");
 
   const test::ScopedSettings trust(UpdateSigner::Trusting(server.TrustingSettings()));
+  Offer("1.3.1");
   StartUpdate(server.Url("/u"));
   EXPECT_EQ(AwaitCall("Done"), "Done(self,true)");
   EXPECT_FALSE(ResLoader::GetAssetBundle("shader"));
@@ -89,6 +99,54 @@ TEST_F(UpdateWorkTest, TakesOnlyWhatTheMakerSigned) {
   ResLoader::InitData();
   EXPECT_EQ(Entry("where"), "print('owned')");
   log.TakeErrors();
+}
+
+// Without an offer, an archive that the maker once signed could take the pack back to a version
+// with known faults.
+TEST_F(UpdateWorkTest, InstallsOnlyAnArchiveOfTheVersionOnOffer) {
+  const test::ScopedSettings trust(UpdateSigner::Trusting());
+  HttpServer server;
+  const auto archive_of = [](const std::string& version) {
+    return UpdateSigner::Sign(ZipOf({{UpdateEntryName("where"), version}}), version);
+  };
+  server.Serve("/u", {.body = archive_of("1.3.1")});
+  StartUpdate(server.Url("/u"));
+  EXPECT_EQ(AwaitCall("Failed"), "Failed(self)");
+  EXPECT_THAT(log.TakeMessages(),
+              testing::Contains(HasSubstr("no signed version text has offered a version")));
+
+  // An offer stays when a later request for the version text fails.
+  Offer("1.3.1");
+  controller_->HttpDownLoadXml(HttpServer::DeadUrl(), "Done", "Failed", 0);
+  AwaitCall("Failed");
+  StartUpdate(server.Url("/u"));
+  AwaitCall("Done");
+  ResLoader::InitData();
+  EXPECT_EQ(Entry("where"), "1.3.1");
+
+  // An offer of a version older than the installed one installs nothing.
+  Offer("1.2.9");
+  server.Serve("/u", {.body = archive_of("1.2.9")});
+  StartUpdate(server.Url("/u"));
+  EXPECT_EQ(AwaitCall("Failed"), "Failed(self)");
+  EXPECT_THAT(log.TakeMessages(),
+              testing::Contains(HasSubstr("which is older than the installed 1.3.0")));
+  log.TakeErrors();
+}
+
+// Whatever the server sends, no more than a version text's worth of it is held.
+TEST_F(UpdateWorkTest, AVersionTextIsReadOnlyUpToItsBound) {
+  const test::ScopedSettings trust(UpdateSigner::Trusting());
+  HttpServer server;
+  const std::string long_text = UpdateSigner::SignText("1.3.1 " + std::string(9000, 'x'));
+  server.Serve("/stated", {.body = long_text});
+  server.Serve("/streamed", {.body = std::string(64 << 20, 'x'), .without_length = true});
+  for (const char* path : {"/stated", "/streamed"}) {
+    controller_->HttpDownLoadXml(server.Url(path), "Done", "Failed", 0);
+    EXPECT_THAT(AwaitCall("Failed"), HasSubstr("longer than 8192 bytes, the most that a text"))
+        << path;
+  }
+  log.TakeMessages();
 }
 
 TEST_F(UpdateWorkTest, RefusesPlainHttpFromElsewhereUnlessAllowed) {
@@ -173,6 +231,7 @@ class KilledUpdateTest : public UpdateWorkTest {
     const base::LogListener killer([entries = 0](base::LogLevel, std::string_view line) mutable {
       if (line.starts_with("PutData") && ++entries == 20) raise(SIGKILL);
     });
+    Offer("1.3.1");
     StartUpdate(getenv(kUrl));
     if (RunUntil([&] {
           return !resumes && base::ReadFile(data + "size").value_or(base::Bytes()).size() == 4;
@@ -201,6 +260,7 @@ TEST_F(KilledUpdateTest, TheNextStartCompletesIt) {
   EnterScene();
   vm_.SetGlobal("data", device_.data.path());
   EXPECT_EQ(Entry("where"), "installed");
+  Offer("1.3.1");
   StartUpdate(server.Url("/u"));
   AwaitCall("Done");
   ResLoader::InitData();

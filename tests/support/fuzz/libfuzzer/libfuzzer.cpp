@@ -34,6 +34,10 @@ void SeedEmptyCorpus(int argc, char** argv) {
 
 }  // namespace
 
+// A fuzzer may run for hours on a small disk. The leak checker, which runs after many of the
+// inputs, would otherwise list the suppressions that it used each time.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   base::SetLogEcho(false);
   SeedEmptyCorpus(*argc, *argv);
