@@ -47,7 +47,7 @@ std::optional<std::string> AnalysisPlatformCfg(std::string_view text) {
   return std::nullopt;
 }
 
-std::optional<std::string> GetClientVersion(const std::string& version_file) {
+std::optional<std::string> ReadClientVersion(const std::string& version_file) {
   const std::optional<std::string> stored = base::ReadTextFile(version_file);
   if (!stored) return std::nullopt;
   std::optional<std::string> version;
@@ -56,14 +56,19 @@ std::optional<std::string> GetClientVersion(const std::string& version_file) {
                                      base::Settings::Text("update.versionKey", kDefaultKey));
   } catch (const base::Error&) {
   }
-  // Under another key the text mostly fails to decrypt, and otherwise comes out as noise. Either
-  // way every start installs the package's pack again, so the maker must be told why.
-  if (!version || !IsNumeric(*version)) {
+  // Under another key the text mostly fails to decrypt, and otherwise comes out as noise.
+  if (!version || !IsNumeric(*version)) return std::nullopt;
+  return version;
+}
+
+std::optional<std::string> GetClientVersion(const std::string& version_file) {
+  std::optional<std::string> version = ReadClientVersion(version_file);
+  // Every start installs the package's pack again, so the maker must be told why.
+  if (!version && base::FileExists(version_file)) {
     base::LogWarning(
         "The stored version in {} could not be read, so the package's pack is installed again: it "
         "was likely written under another key than the setting update.versionKey, or is damaged",
         version_file);
-    return std::nullopt;
   }
   return version;
 }

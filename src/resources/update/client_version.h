@@ -13,8 +13,12 @@ namespace client {
 std::optional<std::string> AnalysisPlatformCfg(std::string_view text);
 
 /// The version of the pack in the data folder, from the encrypted file that the update script
-/// writes under the setting "update.versionKey". Nothing when that is missing; nothing, with a
-/// warning that says why, when it does not decrypt to a version.
+/// writes under the setting "update.versionKey". Nothing when that is missing or does not decrypt
+/// to a version.
+std::optional<std::string> ReadClientVersion(const std::string& version_file);
+
+/// ReadClientVersion for the start's check of the pack: a file that is there but does not read is
+/// warned of, since it makes every start install the package's pack again.
 std::optional<std::string> GetClientVersion(const std::string& version_file);
 
 /// Whether the pack must be copied out of the package: nothing usable is stored, or it is older.

@@ -133,7 +133,7 @@ bool UpdateInitController::ExistsBackupIndex() {
 }
 
 std::string UpdateInitController::InstalledVersion() const {
-  if (std::optional<std::string> stored = GetClientVersion(DataFolder() + kVersionFile)) {
+  if (std::optional<std::string> stored = ReadClientVersion(DataFolder() + kVersionFile)) {
     return *std::move(stored);
   }
   return AnalysisPlatformCfg(platformCfg).value_or("");
