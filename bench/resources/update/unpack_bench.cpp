@@ -38,7 +38,7 @@ std::string WriteArchive(const test::TempFolder& folder, std::size_t first_size)
 void Unpack(const std::string& archive) {
   const test::ScopedSettings trust(test::UpdateSigner::Trusting());
   client::QVUnZip work;
-  work.ExcuteUnzip(archive);
+  work.ExcuteUnzip(archive, {.offered = "1.3.1"});  // The version that the signer signs.
   while (!work.get_UnZipSuccess()) {
     if (work.get_IsError()) base::Fail("The unpacking failed");
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
