@@ -97,6 +97,7 @@ bool SceneManager::OpenFirstScene(const std::string& name) {
   if (!load->build) return false;
   std::erase(TheScenes().loads, load);
   ActivateLogged(*load);
+  World::Get().RunStarts();
   return true;
 }
 

@@ -44,9 +44,10 @@ class SK_STATIC SceneManager {
   using Finder = Builder (*)(const std::string& name);
   static void SetFinder(Finder finder);
 
-  /// Makes the scene that the program opens with, as a single load would, but at once: it is there
-  /// before the first frame, whose starts are its own. False, once logged, when it is missing. The
-  /// program cannot go on without it, so that or a failure to make it quits with a failure.
+  /// Makes the scene that the program opens with, as a single load would, but at once, and starts
+  /// it: its objects wake and start before the first frame, so that a scene that one of them asks
+  /// for opens with the first frame. False, once logged, when it is missing. The program cannot go
+  /// on without it, so that or a failure to make it quits with a failure.
   static bool OpenFirstScene(const std::string& name);
 
   /// How many single loads have been asked for so far, whether or not their scenes were found.

@@ -42,6 +42,7 @@ class Guard : public OrvanEngine::ScriptComponent {
   std::vector<Post> posts;
   Ref<Waypoint> home;
   SK_TRANSIENT bool awake = false;
+  SK_TRANSIENT bool started = false;
   SK_TRANSIENT bool saw_old_scene = false;
 
   float Speed(float factor) const { return speed_ * factor; }
@@ -51,6 +52,7 @@ class Guard : public OrvanEngine::ScriptComponent {
     awake = true;
     saw_old_scene = static_cast<bool>(OrvanEngine::GameObject::Find("old"));
   }
+  void Start() override { started = true; }
 
  private:
   SK_HANDLER void OnAlarm(float speed) { speed_ = speed; }
