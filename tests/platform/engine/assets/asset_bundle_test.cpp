@@ -119,7 +119,8 @@ TEST_F(Bundles, TheFirstSceneIsThereBeforeTheFirstFrame) {
   Open();
   ASSERT_TRUE(SceneManager::OpenFirstScene("Keep"));
   const Ref<Guard> guard = GameObject::Find("first")->GetComponent<Guard>();
-  EXPECT_TRUE(guard->awake && guard->started) << "a scene that its starts ask for opens with frame 1";
+  EXPECT_TRUE(guard->awake && guard->started)
+      << "a scene that its starts ask for opens with frame 1";
   EXPECT_EQ(SceneManager::GetActiveScene().name, "Keep");
   const Handle<GameObject> second = GameObject::Find("second");
   RunFrames(2);
