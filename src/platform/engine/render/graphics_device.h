@@ -65,6 +65,11 @@ class GraphicsDevice {
   /// Starts on the work that has been asked for, without waiting for it.
   virtual void Flush() = 0;
 
+  /// Does a piece of the work that a program's first draw would otherwise do, for a program that
+  /// earlier runs drew and this one has not yet: a few milliseconds at most, and nothing is drawn.
+  /// For the time in which a frame waits for its turn. False when nothing is left to prepare.
+  virtual bool PrepareNext() = 0;
+
  protected:
   GraphicsDevice() { current_ = this; }
 

@@ -1,5 +1,6 @@
 #include "platform/engine/window/window.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "base/error.h"
@@ -45,7 +46,18 @@ void Window::RunFrame() {
 void Window::WaitForNextFrame() {
   const int wanted = Application::get_targetFrameRate();
   const int rate = wanted > 0 ? wanted : surface_->refresh_rate();
-  std::this_thread::sleep_until(pacer_.Next(FramePacer::Clock::now(), rate));
+  const FramePacer::Clock::time_point due = pacer_.Next(FramePacer::Clock::now(), rate);
+  PrepareUntil(due);
+  std::this_thread::sleep_until(due);
+}
+
+void Window::PrepareUntil(FramePacer::Clock::time_point due) {
+  using Clock = FramePacer::Clock;
+  while (preparing_ && Clock::now() + longest_preparation_ < due) {
+    const Clock::time_point start = Clock::now();
+    preparing_ = device_->PrepareNext();
+    longest_preparation_ = std::max(longest_preparation_, Clock::now() - start);
+  }
 }
 
 void Window::SaveScreenshot(const std::string& path) const {

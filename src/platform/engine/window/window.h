@@ -45,17 +45,24 @@ class Window {
   void RunFrame();
 
   /// Sleeps until the next frame is due, by Application.targetFrameRate or else by the display's
-  /// refresh rate. Every frame keeps to it, the first ones and those that load a scene too.
+  /// refresh rate. Every frame keeps to it, the first ones and those that load a scene too. Before
+  /// it sleeps, the device prepares the programs that earlier runs drew, while that fits.
   void WaitForNextFrame();
 
   /// Writes the last frame as a PNG. Throws Error on failure.
   void SaveScreenshot(const std::string& path) const;
 
  private:
+  /// One preparation after another, while the longest so far still ends before the frame is due.
+  void PrepareUntil(FramePacer::Clock::time_point due);
+
   std::unique_ptr<sdl::Surface> surface_;
   std::unique_ptr<GraphicsDevice> device_;
   std::unique_ptr<sdl::Events> events_;
   FramePacer pacer_;
+  bool preparing_ = true;  // Until the device has nothing left to prepare.
+  // A guess at the first, which may make the code for a new kind of triangle.
+  FramePacer::Clock::duration longest_preparation_ = std::chrono::milliseconds(4);
 };
 
 }  // namespace OrvanEngine

@@ -15,6 +15,12 @@ constexpr char kShader[] =
     "name Kept\n[pass]\n[vertex]\nvoid main() { gl_Position = ClipPosition(); }\n"
     "[fragment]\nvoid main() { o_color = vec4(1.0, 0.5, 0.0, 1.0); }\n";
 constexpr Color kOrange = {1, 0.5f, 0, 1};
+// Another program, which reads a value that its vertex stage passes on.
+constexpr char kOtherShader[] =
+    "name Other\n[common]\nVARYING vec2 v_uv;\n[pass]\n[vertex]\n"
+    "void main() { v_uv = a_uv; gl_Position = ClipPosition(); }\n"
+    "[fragment]\nvoid main() { o_color = vec4(0.0, 0.5, 1.0, 1.0 + min(v_uv.x, 0.0)); }\n";
+constexpr Color kBlue = {0, 0.5f, 1, 1};
 
 class KeptPrograms : public test::RenderTest {
  protected:
@@ -24,10 +30,17 @@ class KeptPrograms : public test::RenderTest {
   }
 
   /// Draws a quad with a shader of its own, which links or loads its program anew.
-  void DrawAnew() {
+  void DrawAnew(const char* shader = kShader) {
     if (quad_) Object::DestroyImmediate(GameObject::Of(quad_));
-    quad_ = NewQuad({0, 0, 64, 64}, Material::New(Shader::FromText(kShader)));
+    quad_ = NewQuad({0, 0, 64, 64}, Material::New(Shader::FromText(shader)));
     RunFrames();
+  }
+
+  /// How many programs the device prepares before it has none left.
+  static int PrepareAll() {
+    int prepared = 0;
+    while (GraphicsDevice::current()->PrepareNext()) ++prepared;
+    return prepared;
   }
 
   /// The files in which the programs are kept.
@@ -85,6 +98,29 @@ TEST_F(KeptPrograms, AFileThatDoesNotFitIsReplacedAndChangesNothingDrawn) {
     EXPECT_THAT(window.Pixel(10, 10), Shows(kOrange)) << what;
     EXPECT_EQ(base::AsText(base::ReadFile(path).value()), good) << what;
   }
+  EXPECT_TRUE(log.TakeErrors().empty());
+}
+
+// A later run, in its own data folder, prepares what an earlier one kept and it has not drawn yet,
+// each program once, and that draws nothing and leaves the next frames as they would be.
+TEST_F(KeptPrograms, ALaterRunPreparesWhatItHasNotDrawnOnceAndDrawsNothing) {
+  DrawAnew(kOtherShader);
+  DrawAnew();
+  EXPECT_EQ(PrepareAll(), 0) << "this run drew both";
+  const std::filesystem::path later = folder / "later";
+  std::filesystem::create_directories(later);
+  std::filesystem::copy(folder / "data/programs", later / "programs");
+  base::WriteFileAtomically((later / "programs/0000000000000000").string(), "hello");
+  Application::SetFolders(folder / "package", later);
+
+  DrawAnew();  // Loaded from the later folder: it is not prepared again.
+  EXPECT_EQ(PrepareAll(), 1) << "the other program, and no file that is not ours";
+  EXPECT_EQ(PrepareAll(), 0);
+  EXPECT_THAT(window.Pixel(10, 10), Shows(kOrange)) << "the last frame, untouched";
+  DrawAnew(kOtherShader);
+  EXPECT_THAT(window.Pixel(10, 10), Shows(kBlue));
+  DrawAnew();
+  EXPECT_THAT(window.Pixel(10, 10), Shows(kOrange));
   EXPECT_TRUE(log.TakeErrors().empty());
 }
 

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "base/scope_exit.h"
 #include "platform/engine/render/backend/gl_buffers.h"
+#include "platform/engine/render/backend/gl_name.h"
 #include "platform/engine/render/backend/gl_program.h"
+#include "platform/engine/render/backend/gl_program_store.h"
 #include "platform/engine/render/backend/gl_state.h"
 #include "platform/engine/render/backend/gl_textures.h"
 #include "platform/engine/render/draw_values.h"
@@ -126,6 +129,30 @@ class Device final : public GraphicsDevice {
 
   void Flush() override { glFlush(); }
 
+  // The driver makes code for a program at its first draw in a new render state, most of it kept
+  // in its disk cache; but the code that sets up its triangles, which depends only on what the
+  // fragment stage reads, is made anew at every start and shared by all programs that read the
+  // same. A throw-away copy of the program that draws one triangle, with rasterising off, leaves
+  // that code behind.
+  bool PrepareNext() override {
+    const GLuint program = glCreateProgram();
+    const base::ScopeExit release([&] { glDeleteProgram(program); });
+    if (!ProgramStore::LoadNextUnused(program)) return false;
+
+    GLint used = 0;
+    GLint layout = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &used);
+    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &layout);
+    glBindVertexArray(no_vertices_);
+    glUseProgram(program);
+    glEnable(GL_RASTERIZER_DISCARD);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDisable(GL_RASTERIZER_DISCARD);
+    glUseProgram(static_cast<GLuint>(used));
+    glBindVertexArray(static_cast<GLuint>(layout));
+    return true;
+  }
+
  private:
   template <class Copy, class Asset>
   void UploadIfStale(Copy& copy, const DeviceSlot& slot, const Asset& asset) {
@@ -200,6 +227,7 @@ class Device final : public GraphicsDevice {
   Ref<Texture2D> white_ = MakeBlank({1, 1, 1, 1});
   Ref<Texture2D> black_ = MakeBlank({0, 0, 0, 1});
   Ref<Texture2D> clear_ = MakeBlank({0, 0, 0, 0});
+  VertexArrayName no_vertices_;  // Its vertices take the attributes' constant values.
 };
 
 }  // namespace

@@ -24,6 +24,11 @@ class ProgramStore {
 
   /// Keeps the binary of a program that has just linked. A failure to write costs only the time.
   static void Keep(GLuint program, const std::string& vertex, const std::string& fragment);
+
+  /// Loads into the program, which has no stages yet, the next binary kept for this driver that
+  /// this run has neither loaded nor kept, oldest first: a start draws its programs in the order in
+  /// which an earlier run first kept them. False when none is left.
+  static bool LoadNextUnused(GLuint program);
 };
 
 }  // namespace OrvanEngine::gl
