@@ -29,7 +29,8 @@ bool IsInvisible(std::string_view driver) {
 }
 
 /// GL drivers keep memory in their globals, and leak it each time that they are unloaded. We cannot
-/// tell which libraries are the driver's, so all that are loaded now stay for good.
+/// tell which libraries are the driver's, so all that are loaded now stay for good. It takes a
+/// millisecond, so it is left for when the context goes, which a client's run never sees.
 void KeepDriverLoaded() {
   std::vector<std::string> libraries;
   dl_iterate_phdr(
@@ -80,8 +81,9 @@ Surface::Surface(const WindowOptions& options)
   if (!window_) FailNoGl();
   context_.reset(SDL_GL_CreateContext(window_.get()));
   if (!context_) FailNoGl();
-  KeepDriverLoaded();
 }
+
+Surface::~Surface() { KeepDriverLoaded(); }
 
 void Surface::ReportSize() const {
   int width = 0;

@@ -13,6 +13,9 @@ namespace OrvanEngine::sdl {
 class Surface {
  public:
   explicit Surface(const WindowOptions& options);
+  ~Surface();
+  Surface(const Surface&) = delete;
+  Surface& operator=(const Surface&) = delete;
 
   /// Tells Screen the size in pixels.
   void ReportSize() const;
