@@ -29,7 +29,11 @@ void UILabel::OnApplicationPause(bool) { MarkAsChanged(); }
 void UILabel::MarkAsChanged() { mChanged = mShouldBeProcessed = mSelfChanged = true; }
 
 void UILabel::set_text(const std::string& text) {
-  if (Change(mText, text) && !text.empty()) ProcessText();
+  if (!Change(mText, text) || text.empty()) return;
+  // One that goes with its object is not shown again, so what the text lays out to is only worked
+  // out if asked for: a field that loses its focus as it goes gives its label its placeholder.
+  if (owner() && owner()->is_dying()) return MarkAsChanged();
+  ProcessText();
 }
 
 void UILabel::SetFloatText(float value) { set_text(base::FormatNumber(value)); }

@@ -5,6 +5,7 @@
 #include "support/script/script_vm.h"
 #include "support/ui/block_font.h"
 #include "support/ui/ui_test.h"
+#include "ui/controls/ui_input.h"
 #include "ui/text/auto_size_label.h"
 
 namespace client {
@@ -46,6 +47,29 @@ TEST_F(UILabelTest, ThePivotAlignsAndPlacesTheLines) {
   label->set_pivot(Pivot::TopLeft);
   label->SetDimesions(40, 10);
   EXPECT_THAT(QuadsOf(*label)[0], HasEdges(0, -11, 40, -3.5f)) << "the dimensions are the em";
+}
+
+// A label that goes with its object is not shown again, so what it is given meanwhile is laid
+// out only if asked for: a focused field that goes gives its label its placeholder.
+TEST_F(UILabelTest, ALabelThatGoesLaysOutNoTextThatItIsGiven) {
+  const auto label = NewLabel("");
+  label->set_multiLine(false);  // Which lays out by the font's glyphs.
+  const auto field = label->get_gameObject()->AddComponent<UIInput>();
+  field->label = label;
+  field->set_DefaultText("名字");
+  RunFrames();
+  label->get_gameObject()->SendMessage("OnSelect", true);  // As a camera tells a field.
+  RunFrames();
+  ASSERT_TRUE(field->get_isActiveAndEnabled());
+
+  Object::DestroyImmediate(label->get_gameObject());
+  CharacterInfo glyph;
+  EXPECT_FALSE(font->GetCharacterInfo(U'名', glyph, 20, FontStyle::Normal));
+
+  const auto kept = NewLabel("a");
+  kept->set_multiLine(false);
+  kept->set_text("名字");
+  EXPECT_TRUE(font->GetCharacterInfo(U'名', glyph, 20, FontStyle::Normal)) << "a label that stays";
 }
 
 TEST_F(UILabelTest, WrapsByCharacterAtWholeEms) {
