@@ -5,8 +5,10 @@
 
 namespace OrvanEngine {
 
-/// Says when frames are due. They keep to a steady beat, so that oversleeping does not add up; but
-/// time lost to a slow frame is not made good by hurrying the next ones.
+/// Says when frames are due. They keep to a steady beat, so that neither oversleeping nor a frame
+/// that runs past its period by less than a period costs the rate: the frame after it starts at
+/// once, and the one after that on the beat. A frame that runs a period or more late starts the
+/// beat again from its end, so that a stall is not followed by a burst of frames.
 ///
 /// The beat starts with the first frame, so that the second one is due a period after it, as every
 /// later one is due a period after the one before.
@@ -23,8 +25,9 @@ class FramePacer {
   /// When the next frame should start, given that the last one ends `now`. `rate` is above 0.
   Clock::time_point Next(Clock::time_point now, int rate) {
     const auto period = Clock::duration(std::chrono::seconds(1)) / rate;
-    due_ = std::max(due_ + period, now);
-    return due_;
+    due_ += period;
+    if (now - due_ >= period) due_ = now;
+    return std::max(due_, now);
   }
 
  private:

@@ -106,7 +106,7 @@ TEST(Opening, WithoutADisplayOrADriverSaysSo) {
               "no usable OpenGL ES 3.0");
 }
 
-TEST(Pacing, KeepsItsBeatFromTheFirstFrameButDoesNotHurryAfterASlowFrame) {
+TEST(Pacing, KeepsItsBeatFromTheFirstFrameThroughALateOneButNotThroughAStall) {
   FramePacer pacer;
   const auto start = FramePacer::Clock::time_point(1h);
   pacer.Begin(start);
@@ -114,8 +114,13 @@ TEST(Pacing, KeepsItsBeatFromTheFirstFrameButDoesNotHurryAfterASlowFrame) {
   pacer.Begin(start + 25ms);  // Only the first frame sets the beat.
   EXPECT_EQ(pacer.Next(start + 27ms, 50), start + 40ms);
   EXPECT_EQ(pacer.Next(start + 49ms, 50), start + 60ms);
+  EXPECT_EQ(pacer.Next(start + 75ms, 50), start + 80ms);
+  EXPECT_EQ(pacer.Next(start + 115ms, 50), start + 115ms);  // 15 ms late: the next one at once,
+  EXPECT_EQ(pacer.Next(start + 116ms, 50), start + 120ms);  // and the one after on the beat.
   EXPECT_EQ(pacer.Next(start + 500ms, 50), start + 500ms);
-  EXPECT_EQ(pacer.Next(start + 501ms, 50), start + 520ms);
+  EXPECT_EQ(pacer.Next(start + 501ms, 50), start + 520ms);  // A stall starts the beat again.
+  EXPECT_EQ(pacer.Next(start + 560ms, 50), start + 560ms);  // So does a frame a period late.
+  EXPECT_EQ(pacer.Next(start + 561ms, 50), start + 580ms);
 }
 
 }  // namespace
