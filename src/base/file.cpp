@@ -14,10 +14,16 @@
 #include <unistd.h>
 
 #include "base/error.h"
+#include "base/scope_exit.h"
 #include "base/text.h"
 
 namespace base {
 namespace {
+
+std::atomic<std::uint64_t> writes = 0;
+
+/// Each change to a file's bytes or to which file a path names.
+void CountWrite() { writes.fetch_add(1, std::memory_order_release); }
 
 [[noreturn]] void FailWithErrno(std::string_view action, const std::string& path) {
   Fail("Cannot {} {}: {}", action, path, std::generic_category().message(errno));
@@ -36,7 +42,9 @@ void ReplaceFile(const std::string& path, FunctionRef<void(File&)> fill) {
     File file(draft, File::Mode::kReplace);
     fill(file);
     file.Sync();
+    CountWrite();
     if (std::rename(draft.c_str(), path.c_str()) != 0) FailWithErrno("replace", path);
+    CountWrite();
   } catch (...) {
     std::remove(draft.c_str());
     throw;
@@ -84,6 +92,7 @@ int RemoveAbandonedDrafts(const std::string& folder) {
 File::File(std::string path, Mode mode)
     : path_(std::move(path)), descriptor_(open(path_.c_str(), OpenFlags(mode) | O_CLOEXEC, 0666)) {
   if (descriptor_ < 0) FailWithErrno("open", path_);
+  if (mode == Mode::kReplace) CountWrite();
 }
 
 File::~File() {
@@ -105,6 +114,14 @@ std::uint64_t File::Size() const {
   return static_cast<std::uint64_t>(status.st_size);
 }
 
+File::Stamp File::stamp() const {
+  struct stat status {};
+  if (fstat(descriptor_, &status) != 0) FailWithErrno("measure", path_);
+  return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+          static_cast<std::uint64_t>(status.st_size),
+          status.st_mtim.tv_sec * 1'000'000'000ll + status.st_mtim.tv_nsec};
+}
+
 void File::ReadAt(std::uint64_t offset, std::span<std::uint8_t> buffer) const {
   while (!buffer.empty()) {
     const ssize_t count = pread(descriptor_, buffer.data(), buffer.size(), offset);
@@ -117,6 +134,8 @@ void File::ReadAt(std::uint64_t offset, std::span<std::uint8_t> buffer) const {
 }
 
 void File::WriteAt(std::uint64_t offset, ByteView bytes) {
+  CountWrite();
+  const ScopeExit counted(CountWrite);
   while (!bytes.empty()) {
     const ssize_t count = pwrite(descriptor_, bytes.data(), bytes.size(), offset);
     if (count < 0 && errno == EINTR) continue;
@@ -133,12 +152,16 @@ int File::DuplicateDescriptor() const {
 }
 
 void File::Resize(std::uint64_t size) {
+  CountWrite();
+  const ScopeExit counted(CountWrite);
   if (ftruncate(descriptor_, static_cast<off_t>(size)) != 0) FailWithErrno("resize", path_);
 }
 
 void File::Sync() {
   if (fdatasync(descriptor_) != 0) FailWithErrno("flush", path_);
 }
+
+std::uint64_t WritesSoFar() { return writes.load(std::memory_order_acquire); }
 
 bool FileExists(const std::string& path) {
   std::error_code ignored;
@@ -193,6 +216,7 @@ bool DeleteFile(const std::string& path) {
   if (!FileExists(path)) return false;
   std::error_code error;
   std::filesystem::remove(path, error);
+  CountWrite();
   if (error) Fail("Cannot delete {}: {}", path, error.message());
   return true;
 }

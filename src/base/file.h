@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -26,8 +27,19 @@ class File {
   File(File&& other) noexcept;
   File& operator=(File&& other) noexcept;
 
+  /// What tells this file, as it is, from every other, and from itself before a change: its device,
+  /// its inode, its size and the time of its last change.
+  struct Stamp {
+    std::uint64_t device;
+    std::uint64_t inode;
+    std::uint64_t size;
+    std::int64_t changed;  ///< In nanoseconds.
+    auto operator<=>(const Stamp&) const = default;
+  };
+
   const std::string& path() const { return path_; }
   std::uint64_t Size() const;
+  Stamp stamp() const;
 
   /// Fills the whole buffer; a file that ends before that is a failure.
   void ReadAt(std::uint64_t offset, std::span<std::uint8_t> buffer) const;
@@ -45,6 +57,10 @@ class File {
   std::string path_;
   int descriptor_;
 };
+
+/// How many times this process has changed a file through File or the functions below, counted as
+/// each change starts and as it ends: what was read of a file before a change may not hold after.
+std::uint64_t WritesSoFar();
 
 /// Whether the path names a regular file.
 bool FileExists(const std::string& path);

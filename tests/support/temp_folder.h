@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,5 +24,9 @@ class TempFolder {
  private:
   std::string path_;
 };
+
+/// Overwrites bytes of a file in place, and sets its times back: a change that leaves the file's
+/// stamp (base::File::Stamp) as it was, as one within a tick of a coarse clock may.
+void OverwriteUnseen(const std::string& path, std::uint64_t offset, std::string_view bytes);
 
 }  // namespace test

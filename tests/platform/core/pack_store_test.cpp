@@ -110,6 +110,27 @@ TEST_F(PackTest, ACorruptEntryIsAbsentAndADamagedIndexDoesNotOpen) {
               testing::ThrowsMessage<base::Error>(HasSubstr(folder_ / "index")));
 }
 
+// Each VM opens the pack, and each locates the same bundles: one that a store found sound is not
+// read again, until this process changes a file or the data file's stamp changes.
+TEST_F(PackTest, AnEntryFoundSoundIsNotReadAgainUntilAFileChanges) {
+  {
+    PackStore store(folder_.path(), Mode::kCreate);
+    store.Put("bundle", AsBytes("1234"));
+    store.Commit();
+  }
+  const std::string data = folder_ / "data";
+  const PackStore first(folder_.path(), Mode::kRead);
+  ASSERT_TRUE(first.Locate(HashPackPath("bundle")));
+  test::OverwriteUnseen(data, 0, "x");
+  const PackStore second(folder_.path(), Mode::kRead);
+  EXPECT_TRUE(second.Locate(HashPackPath("bundle")));
+
+  base::File(data, base::File::Mode::kUpdate).WriteAt(1, AsBytes("y"));
+  EXPECT_FALSE(second.Locate(HashPackPath("bundle")));
+  EXPECT_FALSE(first.Locate(HashPackPath("bundle")));
+  EXPECT_THAT(log_.TakeErrors(), ElementsAre(HasSubstr("bundle"), HasSubstr("bundle")));
+}
+
 TEST_F(PackTest, AKilledWriterLeavesEveryEntryOldOrNew) {
   constexpr int kEntries = 5;
   {

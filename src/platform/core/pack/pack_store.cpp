@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "base/error.h"
+#include "base/file_checks.h"
+#include "base/immortal.h"
 #include "base/log.h"
 #include "base/text.h"
 
@@ -35,6 +37,9 @@ PackIndex OpenIndex(const std::string& folder, PackStore::Mode mode) {
   }
 }
 
+/// The entries that Locate found sound.
+base::FileChecks<bool>& SoundEntries() { return base::Immortal<base::FileChecks<bool>>(); }
+
 base::File::Mode FileModeFor(PackStore::Mode mode) {
   if (mode == PackStore::Mode::kRead) return base::File::Mode::kRead;
   return mode == PackStore::Mode::kUpdate ? base::File::Mode::kUpdate : base::File::Mode::kReplace;
@@ -62,9 +67,15 @@ std::optional<base::Bytes> PackStore::Read(std::int32_t hash) const {
 std::optional<Extent> PackStore::Locate(std::int32_t hash) const {
   const std::shared_lock lock(index_mutex_);
   const auto found = index_.find(hash);
+  if (found == index_.end()) return std::nullopt;
+  const PackEntry& entry = found->second;
+  const auto check =
+      base::FileChecks<bool>::Begin(data_, entry.extent.offset, entry.extent.size, entry.checksum);
+  if (SoundEntries().Find(check)) return entry.extent;
   base::Bytes piece;
-  if (found == index_.end() || !Verify(found->second, piece, kVerifyPieceSize)) return std::nullopt;
-  return found->second.extent;
+  if (!Verify(entry, piece, kVerifyPieceSize)) return std::nullopt;
+  SoundEntries().Add(check, true);
+  return entry.extent;
 }
 
 bool PackStore::Verify(const PackEntry& entry, base::Bytes& buffer, std::size_t piece_size) const {

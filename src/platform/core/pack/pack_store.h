@@ -36,7 +36,9 @@ class PackStore {
   /// Nothing when the entry is absent. A corrupt entry logs an error and counts as absent.
   std::optional<base::Bytes> Read(std::int32_t hash) const;
 
-  /// Where the entry's bytes are in `data`, once they are checked as for Read.
+  /// Where the entry's bytes are in `data`, once they are checked as for Read. An entry that a
+  /// store of this process found sound is not read again while `data` and this process's files are
+  /// as they were then (base::FileChecks): the two VMs each open the pack, and the same bundles.
   std::optional<Extent> Locate(std::int32_t hash) const;
 
   /// In the order of their offsets.

@@ -4,11 +4,20 @@
 #include <cstring>
 
 #include "base/error.h"
+#include "base/file_checks.h"
+#include "base/immortal.h"
 
 namespace OrvanEngine {
 namespace {
 
 [[noreturn]] void FailDamaged() { base::Fail("The bundle is damaged"); }
+
+using BlockChecksums = std::shared_ptr<const std::vector<std::uint32_t>>;
+
+/// The block checksums that Verify took.
+base::FileChecks<BlockChecksums>& VerifiedData() {
+  return base::Immortal<base::FileChecks<BlockChecksums>>();
+}
 
 }  // namespace
 
@@ -28,7 +37,14 @@ base::Bytes StoredData::ReadAll() const {
 }
 
 void StoredData::Verify() {
-  if (!block_checksums_.empty() || size_ == 0) return;
+  if (block_checksums_ || size_ == 0) return;
+  const auto check = base::FileChecks<BlockChecksums>::Begin(
+      *file_, offset_, size_, std::uint64_t{checksum_} << 32 | expected_);
+  if (const std::optional<BlockChecksums> found = VerifiedData().Find(check)) {
+    block_checksums_ = *found;
+    return;
+  }
+
   std::vector<std::uint32_t> checksums;
   checksums.reserve((size_ + kBlockSize - 1) / kBlockSize);
   base::Bytes block(std::min<std::uint64_t>(size_, kBlockSize));
@@ -41,7 +57,8 @@ void StoredData::Verify() {
     checksum = base::Crc32c(part, checksum);
   }
   if (checksum != expected_) FailDamaged();
-  block_checksums_ = std::move(checksums);
+  block_checksums_ = std::make_shared<const std::vector<std::uint32_t>>(std::move(checksums));
+  VerifiedData().Add(check, block_checksums_);
 }
 
 const base::Bytes* StoredData::Block(std::size_t index) const {
@@ -68,7 +85,7 @@ const base::Bytes* StoredData::Block(std::size_t index) const {
     has_changed_ = true;  // The file was cut short.
     return nullptr;
   }
-  if (base::Crc32c(buffer.bytes) != block_checksums_[index]) {
+  if (base::Crc32c(buffer.bytes) != (*block_checksums_)[index]) {
     has_changed_ = true;
     return nullptr;
   }
@@ -78,7 +95,7 @@ const base::Bytes* StoredData::Block(std::size_t index) const {
 }
 
 std::size_t StoredData::ReadAt(std::uint64_t offset, std::span<std::uint8_t> buffer) const {
-  if (block_checksums_.empty() || offset >= size_) return 0;
+  if (!block_checksums_ || offset >= size_) return 0;
   const std::size_t count = std::min<std::uint64_t>(buffer.size(), size_ - offset);
   for (std::size_t done = 0; done < count;) {
     const std::uint64_t at = offset + done;

@@ -39,7 +39,10 @@ class StoredData {
   base::Bytes ReadAll() const;
 
   /// Checks the data as ReadAll does, without keeping it, so that ReadAt can read it. Throws Error
-  /// when it is damaged or cannot be read.
+  /// when it is damaged or cannot be read. Data of the same place and checksums that this process
+  /// verified before is not read again while the file and this process's files are as they were
+  /// then (base::FileChecks): the block checksums are taken from then, and ReadAt still checks each
+  /// block that it reads against them.
   void Verify();
 
   /// Fills the buffer from the offset, up to the end of the data, and returns how many bytes that
@@ -66,7 +69,7 @@ class StoredData {
   std::uint64_t size_;
   std::uint32_t checksum_;
   std::uint32_t expected_;
-  std::vector<std::uint32_t> block_checksums_;  // Empty until verified.
+  std::shared_ptr<const std::vector<std::uint32_t>> block_checksums_;  // None until verified.
   mutable std::array<Buffer, kBufferedBlocks> buffers_;
   mutable std::uint64_t uses_ = 0;
   mutable bool has_changed_ = false;

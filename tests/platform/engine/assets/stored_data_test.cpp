@@ -76,6 +76,21 @@ TEST_F(StoredDataTest, RefusesDamageAndReadsNothingThatChangedOrWentSince) {
   EXPECT_THROW(Stored().ReadAll(), base::Error);
 }
 
+// Each VM loads the default font from the same bundle: a second load of the same data takes the
+// block checksums of the first, and still refuses the blocks that changed.
+TEST_F(StoredDataTest, TakesAnEarlierLoadsChecksumsAndStillRefusesWhatChanged) {
+  Stored().Verify();
+  test::OverwriteUnseen(path, kBefore + kBlock + 1, "x");
+  StoredData again = Stored();
+  again.Verify();
+  EXPECT_EQ(Read(again, 0, 4), Slice(0, 4));
+  EXPECT_TRUE(Read(again, kBlock, 4).empty());
+  EXPECT_TRUE(again.has_changed());
+
+  Overwrite(kBlock + 2, "y");  // A change that this process makes is always seen.
+  EXPECT_THROW(Stored().Verify(), base::Error);
+}
+
 // A font engine goes back and forth between tables; each block is read and checked once while it
 // stays among the few buffered, and what it hands out is what was checked.
 TEST_F(StoredDataTest, KeepsTheBlocksThatItReadLately) {
