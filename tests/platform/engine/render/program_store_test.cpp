@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "base/file.h"
@@ -43,14 +44,16 @@ class KeptPrograms : public test::RenderTest {
     return prepared;
   }
 
-  /// The files in which the programs are kept.
-  std::vector<std::string> Kept() const {
+  /// The files in which the programs are kept, in their order.
+  std::vector<std::string> Kept(const std::filesystem::path& data = {}) const {
     std::vector<std::string> paths;
-    const std::filesystem::path programs = folder / "data/programs";
+    const std::filesystem::path programs =
+        (data.empty() ? std::filesystem::path(folder / "data") : data) / "programs";
     if (!std::filesystem::exists(programs)) return paths;
     for (const auto& entry : std::filesystem::directory_iterator(programs)) {
       paths.push_back(entry.path().string());
     }
+    std::ranges::sort(paths);
     return paths;
   }
 
@@ -102,7 +105,8 @@ TEST_F(KeptPrograms, AFileThatDoesNotFitIsReplacedAndChangesNothingDrawn) {
 }
 
 // A later run, in its own data folder, prepares what an earlier one kept and it has not drawn yet,
-// each program once, and that draws nothing and leaves the next frames as they would be.
+// each program once, and that draws nothing and leaves the next frames as they would be. The
+// shader that asks for a prepared program takes it, and reads its file no more.
 TEST_F(KeptPrograms, ALaterRunPreparesWhatItHasNotDrawnOnceAndDrawsNothing) {
   DrawAnew(kOtherShader);
   DrawAnew();
@@ -117,8 +121,14 @@ TEST_F(KeptPrograms, ALaterRunPreparesWhatItHasNotDrawnOnceAndDrawsNothing) {
   EXPECT_EQ(PrepareAll(), 1) << "the other program, and no file that is not ours";
   EXPECT_EQ(PrepareAll(), 0);
   EXPECT_THAT(window.Pixel(10, 10), Shows(kOrange)) << "the last frame, untouched";
+  const std::vector<std::string> files = Kept(later);
+  for (const std::string& path : files) base::WriteFileAtomically(path, "spoilt");
   DrawAnew(kOtherShader);
   EXPECT_THAT(window.Pixel(10, 10), Shows(kBlue));
+  EXPECT_EQ(Kept(later), files);
+  EXPECT_TRUE(std::ranges::all_of(files, [](const std::string& path) {
+    return base::ReadTextFile(path) == "spoilt";
+  })) << "the prepared program was taken, not loaded or linked and kept again";
   DrawAnew();
   EXPECT_THAT(window.Pixel(10, 10), Shows(kOrange));
   EXPECT_TRUE(log.TakeErrors().empty());

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/scope_exit.h"
 #include "platform/engine/render/backend/gl_buffers.h"
 #include "platform/engine/render/backend/gl_name.h"
 #include "platform/engine/render/backend/gl_program.h"
@@ -60,7 +59,10 @@ class Device final : public GraphicsDevice {
     glVertexAttrib3f(kNormal, 0, 0, -1);
   }
 
-  ~Device() override { DeviceSlot::ReleaseAll(); }
+  ~Device() override {
+    DeviceSlot::ReleaseAll();
+    ProgramStore::ForgetPrepared();
+  }
 
   const Counters& counters() const override { return counters_; }
 
@@ -132,12 +134,11 @@ class Device final : public GraphicsDevice {
   // The driver makes code for a program at its first draw in a new render state, most of it kept
   // in its disk cache; but the code that sets up its triangles, which depends only on what the
   // fragment stage reads, is made anew at every start and shared by all programs that read the
-  // same. A throw-away copy of the program that draws one triangle, with rasterising off, leaves
-  // that code behind.
+  // same. The program, loaded ahead and drawing one triangle with rasterising off, leaves that code
+  // behind, and waits in the store for the shader that asks for it.
   bool PrepareNext() override {
-    const GLuint program = glCreateProgram();
-    const base::ScopeExit release([&] { glDeleteProgram(program); });
-    if (!ProgramStore::LoadNextUnused(program)) return false;
+    const GLuint program = ProgramStore::PrepareNextUnused();
+    if (!program) return false;
 
     GLint used = 0;
     GLint layout = 0;

@@ -61,7 +61,9 @@ void Uniform::Set(const Matrix4x4& value) {
 Program::Program(const ShaderSource& source, Variant variant) : Program() {
   const std::string vertex = VertexCode(source, variant);
   const std::string fragment = FragmentCode(source, variant);
-  if (!ProgramStore::Load(name_, vertex, fragment)) {
+  if (const GLuint prepared = ProgramStore::TakePrepared(vertex, fragment)) {
+    glDeleteProgram(std::exchange(name_, prepared));
+  } else if (!ProgramStore::Load(name_, vertex, fragment)) {
     Attach(GL_VERTEX_SHADER, vertex);
     Attach(GL_FRAGMENT_SHADER, fragment);
     ProgramStore::Prepare(name_);

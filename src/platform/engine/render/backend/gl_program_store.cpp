@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -67,11 +68,18 @@ struct Kept {
   std::string_view binary;
 };
 
-/// The files of this run's programs, loaded or kept, and those that are left to offer.
+/// A program made of a kept binary ahead of its first draw, and the key that its file holds.
+struct Prepared {
+  std::string key;
+  GLuint program = 0;
+};
+
+/// The files of this run's programs, loaded, kept or prepared, and those that are left to offer.
 struct Files {
   std::set<std::string> used;
-  std::string listed;               // The folder that `unused` lists, at its first offer.
-  std::vector<std::string> unused;  // Oldest last.
+  std::string listed;                        // The folder that `unused` lists, at its first offer.
+  std::vector<std::string> unused;           // Oldest last.
+  std::map<std::string, Prepared> prepared;  // By path.
 };
 
 Files& TheFiles() { return base::Immortal<Files>(); }
@@ -169,9 +177,9 @@ void ProgramStore::Keep(GLuint program, const std::string& vertex, const std::st
   }
 }
 
-bool ProgramStore::LoadNextUnused(GLuint program) {
+GLuint ProgramStore::PrepareNextUnused() {
   const std::string folder = Application::get_persistentDataPath();
-  if (folder.empty()) return false;
+  if (folder.empty()) return 0;
   Files& files = TheFiles();
   if (files.listed != folder) {
     files.listed = folder;
@@ -184,9 +192,34 @@ bool ProgramStore::LoadNextUnused(GLuint program) {
     if (files.used.contains(path)) continue;
     const std::optional<base::Bytes> file = base::ReadFile(path);
     const std::optional<Kept> kept = file ? Parse(base::AsText(*file)) : std::nullopt;
-    if (kept && kept->key.starts_with(driver) && LoadBinary(program, *kept)) return true;
+    if (!kept || !kept->key.starts_with(driver)) continue;
+    const GLuint program = glCreateProgram();
+    if (!LoadBinary(program, *kept)) {
+      glDeleteProgram(program);
+      continue;
+    }
+    files.used.insert(path);
+    files.prepared[path] = {std::string(kept->key), program};
+    return program;
   }
-  return false;
+  return 0;
+}
+
+GLuint ProgramStore::TakePrepared(const std::string& vertex, const std::string& fragment) {
+  Files& files = TheFiles();
+  if (files.prepared.empty()) return 0;
+  const std::string key = KeyOf(vertex, fragment);
+  const auto found = files.prepared.find(PathOf(key));
+  if (found == files.prepared.end() || found->second.key != key) return 0;
+  const GLuint program = found->second.program;
+  files.prepared.erase(found);
+  return program;
+}
+
+void ProgramStore::ForgetPrepared() {
+  Files& files = TheFiles();
+  for (const auto& [path, prepared] : files.prepared) glDeleteProgram(prepared.program);
+  files.prepared.clear();
 }
 
 }  // namespace OrvanEngine::gl

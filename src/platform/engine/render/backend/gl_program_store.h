@@ -25,10 +25,17 @@ class ProgramStore {
   /// Keeps the binary of a program that has just linked. A failure to write costs only the time.
   static void Keep(GLuint program, const std::string& vertex, const std::string& fragment);
 
-  /// Loads into the program, which has no stages yet, the next binary kept for this driver that
-  /// this run has neither loaded nor kept, oldest first: a start draws its programs in the order in
-  /// which an earlier run first kept them. False when none is left.
-  static bool LoadNextUnused(GLuint program);
+  /// Makes a program of the next binary kept for this driver that this run has neither loaded nor
+  /// kept, oldest first: a start draws its programs in the order in which an earlier run first kept
+  /// them. The store keeps it for TakePrepared, and owns it until then. 0 when none is left.
+  static GLuint PrepareNextUnused();
+
+  /// The program that PrepareNextUnused made of those texts, which the caller now owns; 0 when it
+  /// made none.
+  static GLuint TakePrepared(const std::string& vertex, const std::string& fragment);
+
+  /// Deletes the prepared programs that nothing took. For when the context goes.
+  static void ForgetPrepared();
 };
 
 }  // namespace OrvanEngine::gl
