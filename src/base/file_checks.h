@@ -12,7 +12,8 @@
 namespace base {
 
 /// What checks of parts of files found, so that a later check of the same part takes the finding
-/// and reads nothing: the two VMs each open the pack, and each loads the same font from it.
+/// and reads nothing: readers that each open the same file, such as the pack that each VM opens,
+/// need not each read the same large parts of it.
 ///
 /// A finding holds while its file keeps its stamp and this process changes no file (WritesSoFar).
 /// The stamp shows another process's change only when the file system's clock has moved on since
