@@ -130,6 +130,15 @@ function(skirmish_benchmarks name)
   add_dependencies(benchmarks ${name}_bench)
 endfunction()
 
+# skirmish_installed(<target>)
+#
+# A program or module of the install: where the linker can, it packs its relative relocations.
+function(skirmish_installed target)
+  if(SKIRMISH_PACKS_RELOCATIONS)
+    target_link_options(${target} PRIVATE -fuse-ld=bfd LINKER:-z,pack-relative-relocs)
+  endif()
+endfunction()
+
 # skirmish_module(<name> <source>...)
 #
 # A module that the client loads when it first needs it (base/module.h), from the folder of the
@@ -147,6 +156,7 @@ function(skirmish_module name)
       VERBATIM)
   endforeach()
   install(TARGETS ${name} LIBRARY DESTINATION ${SKIRMISH_INSTALL_FOLDER})
+  skirmish_installed(${name})
 endfunction()
 
 # skirmish_host_tool(<name>)

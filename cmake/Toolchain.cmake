@@ -19,6 +19,13 @@ if(MOLD AND NOT CMAKE_CROSSCOMPILING)
 endif()
 add_link_options(LINKER:--as-needed)
 
+# What is installed packs its relative relocations (DT_RELR), so that a start reads kilobytes of
+# them where it would read more than a megabyte, and holds that much less. mold cannot yet mark such
+# a program as needing the C library's support for them, which the loader insists on, so these few
+# link with GNU ld (skirmish_installed in Targets.cmake).
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=bfd;LINKER:-z,pack-relative-relocs" SKIRMISH_PACKS_RELOCATIONS)
+
 add_compile_options(
   -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror
   -Wno-missing-field-initializers # designated initialisers may leave members at their defaults
