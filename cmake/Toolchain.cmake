@@ -22,9 +22,12 @@ add_link_options(LINKER:--as-needed)
 # What is installed packs its relative relocations (DT_RELR), so that a start reads kilobytes of
 # them where it would read more than a megabyte, and holds that much less. mold cannot yet mark such
 # a program as needing the C library's support for them, which the loader insists on, so these few
-# link with GNU ld (skirmish_installed in Targets.cmake).
+# link with GNU ld (skirmish_installed in Targets.cmake). A GNU ld that cannot pack them for its
+# target, as the one for 64-bit ARM here, only warns that it ignores the option, so the check makes
+# that warning fail.
 include(CheckLinkerFlag)
-check_linker_flag(CXX "-fuse-ld=bfd;LINKER:-z,pack-relative-relocs" SKIRMISH_PACKS_RELOCATIONS)
+check_linker_flag(CXX "-fuse-ld=bfd;LINKER:--fatal-warnings;LINKER:-z,pack-relative-relocs"
+                  SKIRMISH_PACKS_RELOCATIONS)
 
 add_compile_options(
   -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror
