@@ -44,10 +44,11 @@ void CatchSignals() {
 
 /// A start allocates in bursts on many threads. The C library grows a heap only 128 KiB past what
 /// an allocation asks for: a thread's heap by changing the protection of its pages, the main one by
-/// a system call of its own. Each of those calls locks the process's mappings. Heaps that grow 4
-/// MiB ahead, and keep that much when memory at their end is freed, make some 600 fewer of them in
-/// a start, and it is about a millisecond sooner. What is added ahead is address space until it is
-/// used.
+/// a system call of its own. Each of those calls locks the process's mappings. Heaps that grow
+/// 4 MiB past the request, and keep as much when memory at their end is freed, make some 600 fewer
+/// of them in a start, which is about a millisecond sooner. What is added ahead is address space
+/// until it is used. The setting also holds the size above which a block is mapped on its own at
+/// 128 KiB, where the library would otherwise raise it after such a block is freed.
 void GrowHeapsAhead() {
 #ifdef M_TOP_PAD
   constexpr int kAhead = 4 << 20;
