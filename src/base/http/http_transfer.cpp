@@ -28,9 +28,10 @@ std::unique_ptr<WireUrl> CheckScheme(std::unique_ptr<WireUrl> url) {
 }  // namespace
 
 HttpUrl::HttpUrl(const std::string& text)
-    : HttpUrl(HttpWire::Get().ParseUrl(EscapeUnsendable(text))) {}
+    : http_(HttpWire::Get()), wire_(CheckScheme(http_->ParseUrl(EscapeUnsendable(text)))) {}
 
-HttpUrl::HttpUrl(std::unique_ptr<WireUrl> wire) : wire_(CheckScheme(std::move(wire))) {}
+HttpUrl::HttpUrl(std::shared_ptr<const HttpWire> http, std::unique_ptr<WireUrl> wire)
+    : http_(std::move(http)), wire_(CheckScheme(std::move(wire))) {}
 
 bool HttpUrl::IsLoopback() const {
   const std::string host = ToLower(Get(WireUrl::Part::kHost));
@@ -47,7 +48,7 @@ std::string HttpUrl::Origin() const {
 }
 
 std::string HttpUrl::Resolve(const std::string& reference) const {
-  return HttpUrl(wire_->Resolve(EscapeUnsendable(reference))).Get(WireUrl::Part::kWhole);
+  return HttpUrl(http_, wire_->Resolve(EscapeUnsendable(reference))).Get(WireUrl::Part::kWhole);
 }
 
 HttpTransfer::HttpTransfer(const HttpRequest& request, Deadline deadline, std::stop_token stop)
@@ -58,13 +59,13 @@ HttpTransfer::HttpTransfer(const HttpRequest& request, Deadline deadline, std::s
   if (request.method != "GET") AddHeader("Expect:");  // Sends the body without asking first.
   for (const auto& [name, value] : request.headers) AddHeader(name + ": " + value);
   const std::string authorities = Settings::Text("http.certificateAuthorities");
-  wire_ = HttpWire::Get().Start({.url = url_.wire(),
-                                 .method = request.method,
-                                 .body = request.body,
-                                 .header_lines = request_headers_,
-                                 .certificate_authorities = authorities,
-                                 .direct = url_.IsLoopback()},
-                                *this);
+  wire_ = url_.http().Start({.url = url_.wire(),
+                             .method = request.method,
+                             .body = request.body,
+                             .header_lines = request_headers_,
+                             .certificate_authorities = authorities,
+                             .direct = url_.IsLoopback()},
+                            *this);
   wake_on_stop_.emplace(stop_, [this] { wire_->Wake(); });
 }
 

@@ -31,12 +31,15 @@ class HttpUrl {
   std::string Resolve(const std::string& reference) const;
 
   const WireUrl& wire() const { return *wire_; }
+  /// The module that parsed it, which stays loaded while this lives.
+  const HttpWire& http() const { return *http_; }
 
  private:
-  explicit HttpUrl(std::unique_ptr<WireUrl> wire);
+  HttpUrl(std::shared_ptr<const HttpWire> http, std::unique_ptr<WireUrl> wire);
 
   std::string Get(WireUrl::Part part) const { return wire_->Get(part); }
 
+  std::shared_ptr<const HttpWire> http_;  // Goes after what it made.
   std::unique_ptr<WireUrl> wire_;
 };
 

@@ -1,48 +1,139 @@
 #include "base/http/http_wire.h"
 
+#include <atomic>
 #include <cstdlib>
-#include <future>
+#include <exception>
+#include <mutex>
+#include <string>
 
+#include "base/error.h"
 #include "base/immortal.h"
 #include "base/module.h"
+#include "base/scope_exit.h"
 #include "base/worker.h"
 
 namespace base {
 namespace {
 
+/// libcurl, started, until this goes.
 #ifdef SKIRMISH_HTTP_LINKED_IN
 
-const HttpWire* Start() { return SkirmishStartHttp(); }
+class Started {
+ public:
+  Started() : wire_(SkirmishStartHttp()) {}
+  ~Started() { SkirmishStopHttp(); }
+  Started(const Started&) = delete;
+  Started& operator=(const Started&) = delete;
+
+  const HttpWire* wire() const { return wire_; }
+
+ private:
+  const HttpWire* wire_;
+};
 
 #else
 
-const HttpWire* Start() {
-  void* const entry =
-      OpenModuleEntry("skirmish-http.so", "SkirmishStartHttp", "HTTP is unavailable");
-  return reinterpret_cast<decltype(&SkirmishStartHttp)>(entry)();
-}
+class Started {
+ public:
+  Started()
+      : module_("skirmish-http.so", "HTTP is unavailable"),
+        stop_(reinterpret_cast<decltype(&SkirmishStopHttp)>(module_.Entry("SkirmishStopHttp"))),
+        wire_(
+            reinterpret_cast<decltype(&SkirmishStartHttp)>(module_.Entry("SkirmishStartHttp"))()) {}
+  ~Started() { stop_(); }
+  Started(const Started&) = delete;
+  Started& operator=(const Started&) = delete;
+
+  const HttpWire* wire() const { return wire_; }
+
+ private:
+  Module module_;
+  decltype(&SkirmishStopHttp) stop_;
+  const HttpWire* wire_;
+};
 
 #endif
 
-const HttpWire* Load() {
-  const HttpWire* const wire = Start();
+struct State {
+  /// Held while the module loads, so that those who ask meanwhile wait for it.
+  std::mutex loading;
+
+  std::mutex mutex;  // Guards the rest, and is never held for long.
+  std::weak_ptr<const Started> started;
+  std::shared_ptr<const Started> kept;  // Until LetGo.
+  std::atomic<int> let_go = 0;          // How many times it was called.
+  bool preloading = false;
+  std::string failure;  // Why the module could not be loaded, which it never will then.
+
+  /// The module as it is, if it is loaded. Throws when it cannot be.
+  std::shared_ptr<const Started> Find() {
+    const std::scoped_lock lock(mutex);
+    if (!failure.empty()) throw Error(failure);
+    return started.lock();
+  }
+};
+
+std::shared_ptr<const Started> Load() {
+  std::shared_ptr<const Started> started(new Started(), [](const Started* started) {
+    // Not on the thread that happened to drop the last use of it.
+    StartWorker([started](std::stop_token) { delete started; });
+  });
   // The TLS library has just registered its own clean-up, which no transfer may outlive.
-  std::atexit(StopWorkers);
-  return wire;
+  static std::once_flag stopping_at_exit;
+  std::call_once(stopping_at_exit, [] { std::atexit(StopWorkers); });
+  return started;
 }
 
-/// Never destroyed, for a worker may still be starting a request as the process exits.
-struct Loading {
-  /// Runs in the first thread that asks for it.
-  std::shared_future<const HttpWire*> module = std::async(std::launch::deferred, Load).share();
-};
+std::shared_ptr<const HttpWire> Offer(std::shared_ptr<const Started> started) {
+  const HttpWire* const wire = started->wire();
+  return {std::move(started), wire};
+}
 
 }  // namespace
 
-const HttpWire& HttpWire::Get() { return *Immortal<Loading>().module.get(); }
+std::shared_ptr<const HttpWire> HttpWire::Get() {
+  State& state = Immortal<State>();
+  if (std::shared_ptr<const Started> started = state.Find()) return Offer(std::move(started));
+
+  const std::scoped_lock lock(state.loading);
+  if (std::shared_ptr<const Started> started = state.Find()) return Offer(std::move(started));
+  const int let_go = state.let_go;
+  std::shared_ptr<const Started> started;
+  try {
+    started = Load();
+  } catch (const std::exception& error) {
+    const std::scoped_lock failed(state.mutex);
+    state.failure = error.what();
+    throw Error(state.failure);
+  }
+  const std::scoped_lock loaded(state.mutex);
+  state.started = started;
+  if (state.let_go == let_go) state.kept = started;
+  return Offer(std::move(started));
+}
 
 void HttpWire::Preload() {
-  StartWorker([](std::stop_token) { Get(); });
+  State& state = Immortal<State>();
+  {
+    const std::scoped_lock lock(state.mutex);
+    if (!state.failure.empty() || !state.started.expired() || state.preloading) return;
+    state.preloading = true;
+  }
+  StartWorker([&state](std::stop_token) {
+    const ScopeExit done([&state] {
+      const std::scoped_lock lock(state.mutex);
+      state.preloading = false;
+    });
+    Get();
+  });
+}
+
+void HttpWire::LetGo() {
+  State& state = Immortal<State>();
+  std::shared_ptr<const Started> kept;  // Goes once the lock is free again.
+  const std::scoped_lock lock(state.mutex);
+  kept = std::move(state.kept);
+  ++state.let_go;
 }
 
 }  // namespace base

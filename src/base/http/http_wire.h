@@ -71,15 +71,23 @@ class WireTransfer {
 };
 
 /// The module's offer.
+///
+/// The module is loaded by the first request, or ahead of it by Preload, and stays loaded until
+/// LetGo. It is then unloaded once no URL or transfer that it made is left, which takes libcurl and
+/// the libraries below it, some 4 MB, out of the process; the next request loads it again.
 class HttpWire {
  public:
-  /// Loads the module at the first call, from the program's folder or the one above, unless
-  /// Preload has started that. Throws Error when it cannot be loaded, at every call.
-  static const HttpWire& Get();
+  /// The module, loaded if it is not, and at least as long as the pointer lives. Throws Error when
+  /// it cannot be loaded, at every call.
+  static std::shared_ptr<const HttpWire> Get();
 
-  /// Starts loading the module on a worker, so that the first request finds it ready. A failure is
-  /// logged, and the requests fail too.
+  /// Starts loading the module on a worker, unless it is loaded or loading, so that the first
+  /// request finds it ready. A failure is logged, and the requests fail too.
   static void Preload();
+
+  /// Has the module unloaded once nothing of it is in use, on a worker, for unloading takes a
+  /// millisecond. A load that is under way meanwhile is let go as well.
+  static void LetGo();
 
   /// Throws Error when the text is no URL.
   virtual std::unique_ptr<WireUrl> ParseUrl(const std::string& text) const = 0;
@@ -91,6 +99,8 @@ class HttpWire {
 
 }  // namespace base
 
-/// The module's one entry, which starts libcurl and never returns null. It throws Error when that
-/// fails. A pointer, for an entry of C linkage returns no reference.
+/// The module's entries. The first starts libcurl, and never returns null; it throws Error when
+/// that fails. A pointer, for an entry of C linkage returns no reference. Each start is ended by a
+/// stop, once nothing that the offer made is left.
 extern "C" [[gnu::visibility("default")]] const base::HttpWire* SkirmishStartHttp();
+extern "C" [[gnu::visibility("default")]] void SkirmishStopHttp();

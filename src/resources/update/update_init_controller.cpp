@@ -3,6 +3,7 @@
 #include "resources/update/update_init_controller.h"
 
 #include "base/file.h"
+#include "base/http/http_wire.h"
 #include "base/log.h"
 #include "platform/engine/render/screen.h"
 #include "platform/engine/scene/application.h"
@@ -35,6 +36,7 @@ void DestroyObjects(std::initializer_list<std::string_view> names) {
 
 void UpdateInitController::Awake() {
   DestroyObjects({"NeverDestroyObj", "HeadPortraitController", "PlatformSDKObj"});
+  base::HttpWire::Preload();  // For the script's first request, while its VM starts.
   Screen::set_sleepTimeout(Screen::kNeverSleep);
   Application::set_targetFrameRate(kFramesPerSecond);
 }
@@ -54,6 +56,7 @@ void UpdateInitController::Start() {
 
 void UpdateInitController::OnDestroy() {
   for (DownloadSlot* slot : {&httRequest, &httRequestXml, &httRequestUpNoticeXml}) slot->Abort();
+  base::HttpWire::LetGo();  // Until the game asks for HTTP, if it ever does.
   DestroyObjects({"PlatformSDKObj", "HeadPortraitController"});
   ResLoader::Close();
 }

@@ -1,10 +1,14 @@
 #include "base/http/http_client.h"
 
 #include <future>
+#include <optional>
+#include <string_view>
 
 #include <gmock/gmock.h>
+#include <link.h>
 
 #include "base/error.h"
+#include "base/http/http_wire.h"
 #include "base/http/url.h"
 #include "base/worker.h"
 #include "support/http/http_server.h"
@@ -25,6 +29,16 @@ std::string Fetch(HttpRequest request, std::stop_token stop = {}) {
   } catch (const Error& error) {
     return std::string("failed: ") + error.what();
   }
+}
+
+/// Whether a library whose path holds that text is loaded.
+bool IsLoaded(std::string_view name) {
+  return dl_iterate_phdr(
+             [](dl_phdr_info* library, std::size_t, void* name) -> int {
+               return std::string_view(library->dlpi_name)
+                          .find(*static_cast<std::string_view*>(name)) != std::string_view::npos;
+             },
+             &name) != 0;
 }
 
 HttpServer::Reply RedirectTo(std::string location, int status = 302) {
@@ -143,6 +157,25 @@ TEST(HttpClient, DeliversWhatCameBeforeACut) {
   EXPECT_EQ(response.Read(buffer), 4u);
   EXPECT_EQ(response.Read(buffer), 2u);
   EXPECT_THROW(response.Read(buffer), Error);
+}
+
+TEST(HttpClient, UnloadsLibcurlOnceLetGoAndNothingOfItIsInUse) {
+  HttpServer server;
+  server.Serve("/", {.body = "here"});
+  std::optional<HttpResponse> response(std::in_place, HttpRequest{.url = server.Url("/")});
+  const bool apart = IsLoaded("skirmish-http.so");  // The sanitizers' builds link it in.
+
+  HttpWire::LetGo();
+  EXPECT_EQ(AsText(response->ReadToEnd()), "here");
+  EXPECT_EQ(IsLoaded("skirmish-http.so"), apart);
+  response.reset();
+  if (apart) {
+    EXPECT_TRUE(test::WaitUntil([] { return !IsLoaded("skirmish-http.so"); }));
+    EXPECT_FALSE(IsLoaded("libcurl"));
+  }
+
+  EXPECT_EQ(Fetch({.url = server.Url("/")}), "here");  // It is loaded again, and kept.
+  EXPECT_EQ(IsLoaded("skirmish-http.so"), apart);
 }
 
 TEST(Url, EscapesAndUnescapes) {

@@ -145,12 +145,6 @@ class Transfer final : public WireTransfer {
 
 class Curl final : public HttpWire {
  public:
-  Curl() {
-    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-      throw Error("Cannot start the HTTP client");
-    }
-  }
-
   std::unique_ptr<WireUrl> ParseUrl(const std::string& text) const override {
     auto url = std::make_unique<Url>(curl_url());
     url->Set(text);
@@ -166,6 +160,11 @@ class Curl final : public HttpWire {
 }  // namespace base::wire
 
 const base::HttpWire* SkirmishStartHttp() {
+  if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+    throw base::Error("Cannot start the HTTP client");
+  }
   static const base::wire::Curl curl;
   return &curl;
 }
+
+void SkirmishStopHttp() { curl_global_cleanup(); }
