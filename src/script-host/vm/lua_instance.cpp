@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "base/text.h"
+#include "platform/engine/scene/frame_loop.h"
 #include "script-host/vm/lua_class.h"
 
 namespace client {
@@ -47,6 +48,8 @@ struct LuaInstance::Vm {
 LuaInstance::LuaInstance() = default;
 LuaInstance::~LuaInstance() = default;
 
+void LuaInstance::CloseReplaced() { instance().CloseIdleVms(); }
+
 LuaInstance& LuaInstance::instance() {
   // Never destroyed: references in other statics are released through it.
   static LuaInstance* const instance_ = new LuaInstance();
@@ -62,6 +65,9 @@ void LuaInstance::SetLuaState(LuaState state) {
   CloseIdleVms();  // First, so that our caller may still be using the one that is replaced now.
   RetireCurrent();
   current_ = std::make_unique<Vm>(state);
+  // What the replaced VM's scripts held, such as the update screen's objects, goes with it as the
+  // next frame begins, when no call of it is under way.
+  OrvanEngine::FrameLoop::Post(&CloseReplaced);
 }
 
 bool LuaInstance::IsCurrent(LuaState state) const {

@@ -12,8 +12,9 @@ namespace client {
 
 /// The process-wide owner of the script VM. LuaInitCtr starts one in it.
 ///
-/// A restart can happen in the middle of a script's call, so the VM that it replaces stays open,
-/// with its own classes, and is closed at a later restart that finds it idle.
+/// The VM that a restart replaces stays open, with its own classes, until the next frame begins,
+/// for the restart can happen in the middle of a script's call. It is closed then, or, should it
+/// still be in a call, at a later restart that finds it idle.
 ///
 /// Main thread only.
 class LuaInstance {
@@ -61,6 +62,7 @@ class LuaInstance {
 
   void RetireCurrent();
   void CloseIdleVms();
+  static void CloseReplaced();
 
   std::unique_ptr<Vm> current_;
   std::vector<std::unique_ptr<Vm>> retired_;

@@ -1,5 +1,6 @@
 #include "base/error.h"
 #include "platform/core/pack/auther_file.h"
+#include "platform/engine/scene/frame_loop.h"
 #include "script-host/vm/lua_init_ctr.h"
 #include "script-host/vm/specimens.h"
 #include "script-host/vm/vm_test.h"
@@ -88,6 +89,17 @@ TEST_F(StartUpTest, AScriptOutlivesTheRestartThatItCausesAndIsClosedLater) {
   EXPECT_EQ(vm.Show("Animal"), "nil");
   EXPECT_EQ(animal->reference_count(), 2);
   LuaInitCtr::ResetLua(false);
+  EXPECT_EQ(animal->reference_count(), 1);
+}
+
+TEST_F(StartUpTest, TheVmThatARestartReplacesIsClosedAsTheNextFrameBegins) {
+  const auto animal = MakeRef<Zoo::Animal>();
+  vm.Run("Register.RegisterClass('Animal')");
+  vm.SetGlobal("animal", animal);
+
+  LuaInitCtr::ResetLua(false);
+  EXPECT_EQ(animal->reference_count(), 2);  // The caller may still be using the old VM.
+  OrvanEngine::FrameLoop::Step();
   EXPECT_EQ(animal->reference_count(), 1);
 }
 
