@@ -15,44 +15,43 @@
 namespace base {
 namespace {
 
-/// libcurl, started, until this goes.
 #ifdef SKIRMISH_HTTP_LINKED_IN
 
-class Started {
- public:
-  Started() : wire_(SkirmishStartHttp()) {}
-  ~Started() { SkirmishStopHttp(); }
-  Started(const Started&) = delete;
-  Started& operator=(const Started&) = delete;
-
-  const HttpWire* wire() const { return wire_; }
-
- private:
-  const HttpWire* wire_;
+struct Entries {
+  decltype(&SkirmishStartHttp) start = SkirmishStartHttp;
+  decltype(&SkirmishStopHttp) stop = SkirmishStopHttp;
 };
 
 #else
 
+/// The module, loaded while this lives, and its entries.
+struct Entries {
+  template <class Function>
+  Function Find(const char* entry) const {
+    return reinterpret_cast<Function>(module.Entry(entry));
+  }
+
+  Module module{"skirmish-http.so", "HTTP is unavailable"};
+  decltype(&SkirmishStartHttp) start = Find<decltype(&SkirmishStartHttp)>("SkirmishStartHttp");
+  decltype(&SkirmishStopHttp) stop = Find<decltype(&SkirmishStopHttp)>("SkirmishStopHttp");
+};
+
+#endif
+
+/// libcurl, started, until this goes.
 class Started {
  public:
-  Started()
-      : module_("skirmish-http.so", "HTTP is unavailable"),
-        stop_(reinterpret_cast<decltype(&SkirmishStopHttp)>(module_.Entry("SkirmishStopHttp"))),
-        wire_(
-            reinterpret_cast<decltype(&SkirmishStartHttp)>(module_.Entry("SkirmishStartHttp"))()) {}
-  ~Started() { stop_(); }
+  Started() : wire_(entries_.start()) {}
+  ~Started() { entries_.stop(); }
   Started(const Started&) = delete;
   Started& operator=(const Started&) = delete;
 
   const HttpWire* wire() const { return wire_; }
 
  private:
-  Module module_;
-  decltype(&SkirmishStopHttp) stop_;
+  Entries entries_;
   const HttpWire* wire_;
 };
-
-#endif
 
 struct State {
   /// Held while the module loads, so that those who ask meanwhile wait for it.
