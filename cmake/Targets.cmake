@@ -132,10 +132,15 @@ endfunction()
 
 # skirmish_installed(<target>)
 #
-# A program or module of the install: where the linker can, it packs its relative relocations.
+# A program or module of the install: where the linker can, it packs its relative relocations, and
+# lays out together the functions that a start runs (Toolchain.cmake).
 function(skirmish_installed target)
   if(SKIRMISH_PACKS_RELOCATIONS)
     target_link_options(${target} PRIVATE -fuse-ld=bfd LINKER:-z,pack-relative-relocs)
+  endif()
+  if(SKIRMISH_ORDERS_START_UP)
+    target_link_options(${target} PRIVATE -fuse-ld=bfd LINKER:-T,${SKIRMISH_START_UP_ORDER})
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${SKIRMISH_START_UP_ORDER})
   endif()
 endfunction()
 

@@ -29,6 +29,21 @@ include(CheckLinkerFlag)
 check_linker_flag(CXX "-fuse-ld=bfd;LINKER:--fatal-warnings;LINKER:-z,pack-relative-relocs"
                   SKIRMISH_PACKS_RELOCATIONS)
 
+# An optimised build lays out together the functions that a start runs. The kernel maps the pages
+# around each page of code that a process first runs, so a start whose functions lie all over the
+# client's code has nearly all of it mapped. Each function gets a section of its own, and GNU ld puts
+# those that cmake/start-up.ld names ahead of the rest (skirmish_installed in Targets.cmake); mold
+# reads no such list. `./dev order` writes it. A function that it does not name stays where the
+# linker would put it.
+set(SKIRMISH_START_UP_ORDER ${PROJECT_SOURCE_DIR}/cmake/start-up.ld)
+if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT SKIRMISH_SANITIZE)
+  check_linker_flag(CXX "-fuse-ld=bfd;LINKER:-T,${SKIRMISH_START_UP_ORDER}"
+                    SKIRMISH_ORDERS_START_UP)
+endif()
+if(SKIRMISH_ORDERS_START_UP)
+  add_compile_options(-ffunction-sections)
+endif()
+
 add_compile_options(
   -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror
   -Wno-missing-field-initializers # designated initialisers may leave members at their defaults
