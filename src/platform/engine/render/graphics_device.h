@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -65,10 +66,12 @@ class GraphicsDevice {
   /// Starts on the work that has been asked for, without waiting for it.
   virtual void Flush() = 0;
 
+  enum class Preparation { kDone, kNoneThatFits, kNoneLeft };
+
   /// Does a piece of the work that a program's first draw would otherwise do, for a program that
-  /// earlier runs drew and this one has not yet: a few milliseconds at most, and nothing is drawn.
-  /// For the time in which a frame waits for its turn. False when nothing is left to prepare.
-  virtual bool PrepareNext() = 0;
+  /// earlier runs drew and this one has not yet, and draws nothing. For the time in which a frame
+  /// waits for its turn: it takes on only a piece that it expects to finish within `time`.
+  virtual Preparation PrepareNext(std::chrono::microseconds time) = 0;
 
  protected:
   GraphicsDevice() { current_ = this; }

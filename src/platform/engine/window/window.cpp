@@ -52,11 +52,14 @@ void Window::WaitForNextFrame() {
 }
 
 void Window::PrepareUntil(FramePacer::Clock::time_point due) {
-  using Clock = FramePacer::Clock;
-  while (preparing_ && Clock::now() + longest_preparation_ < due) {
-    const Clock::time_point start = Clock::now();
-    preparing_ = device_->PrepareNext();
-    longest_preparation_ = std::max(longest_preparation_, Clock::now() - start);
+  using Preparation = GraphicsDevice::Preparation;
+  while (preparing_) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::microseconds>(due - FramePacer::Clock::now());
+    if (left.count() <= 0) return;
+    const Preparation done = device_->PrepareNext(left);
+    preparing_ = done != Preparation::kNoneLeft;
+    if (done != Preparation::kDone) return;
   }
 }
 

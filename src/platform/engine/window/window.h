@@ -53,7 +53,7 @@ class Window {
   void SaveScreenshot(const std::string& path) const;
 
  private:
-  /// One preparation after another, while the longest so far still ends before the frame is due.
+  /// One preparation after another, while the device expects one to end before the frame is due.
   void PrepareUntil(FramePacer::Clock::time_point due);
 
   std::unique_ptr<sdl::Surface> surface_;
@@ -61,8 +61,6 @@ class Window {
   std::unique_ptr<sdl::Events> events_;
   FramePacer pacer_;
   bool preparing_ = true;  // Until the device has nothing left to prepare.
-  // A guess at the first, which may make the code for a new kind of triangle.
-  FramePacer::Clock::duration longest_preparation_ = std::chrono::milliseconds(4);
 };
 
 }  // namespace OrvanEngine

@@ -1,8 +1,14 @@
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
+#include <GLES3/gl3.h>
+
 #include "base/file.h"
+#include "platform/engine/render/backend/gl_first_draw.h"
 #include "platform/engine/render/material.h"
+#include "platform/engine/render/skinned_mesh_renderer.h"
+#include "platform/engine/render/texture_2d.h"
 #include "platform/engine/scene/application.h"
 #include "support/render/render_test.h"
 #include "support/temp_folder.h"
@@ -22,6 +28,21 @@ constexpr char kOtherShader[] =
     "void main() { v_uv = a_uv; gl_Position = ClipPosition(); }\n"
     "[fragment]\nvoid main() { o_color = vec4(0.0, 0.5, 1.0, 1.0 + min(v_uv.x, 0.0)); }\n";
 constexpr Color kBlue = {0, 0.5f, 1, 1};
+// One that blends what it samples.
+constexpr char kTexturedShader[] =
+    "name Textured\nproperty _MainTex texture white\n[common]\nVARYING vec2 v_uv;\n"
+    "[pass]\nblend SrcAlpha OneMinusSrcAlpha\ncull Off\n[vertex]\n"
+    "void main() { v_uv = a_uv; gl_Position = ClipPosition(); }\n"
+    "[fragment]\nvoid main() { o_color = texture(_MainTex, v_uv) * vec4(0.0, 1.0, 0.0, 1.0); }\n";
+
+using Preparation = GraphicsDevice::Preparation;
+constexpr std::chrono::hours kAllTheTime(1);
+
+/// A file's bytes but for the time that its program's first draw took, which no two runs share.
+std::string Untimed(const std::string& path) {
+  const std::string bytes(base::AsText(base::ReadFile(path).value()));
+  return bytes.substr(0, bytes.size() - sizeof(gl::FirstDraw::microseconds));
+}
 
 class KeptPrograms : public test::RenderTest {
  protected:
@@ -40,7 +61,7 @@ class KeptPrograms : public test::RenderTest {
   /// How many programs the device prepares before it has none left.
   static int PrepareAll() {
     int prepared = 0;
-    while (GraphicsDevice::current()->PrepareNext()) ++prepared;
+    while (GraphicsDevice::current()->PrepareNext(kAllTheTime) == Preparation::kDone) ++prepared;
     return prepared;
   }
 
@@ -55,6 +76,15 @@ class KeptPrograms : public test::RenderTest {
     }
     std::ranges::sort(paths);
     return paths;
+  }
+
+  /// Starts another run, in a data folder of its own that holds what this one kept.
+  std::filesystem::path CopyToALaterRun() {
+    const std::filesystem::path later = folder / "later";
+    std::filesystem::create_directories(later);
+    std::filesystem::copy(folder / "data/programs", later / "programs");
+    Application::SetFolders(folder / "package", later);
+    return later;
   }
 
   test::TempFolder folder;
@@ -82,8 +112,9 @@ TEST_F(KeptPrograms, AFileThatDoesNotFitIsReplacedAndChangesNothingDrawn) {
   DrawAnew();
   const std::string path = Kept().at(0);
   const std::string good(base::AsText(base::ReadFile(path).value()));
-  const auto damaged_binary = [](std::string bytes) {
-    for (std::size_t i = bytes.size() - 64; i < bytes.size(); ++i) bytes[i] = '\x5a';
+  const auto damaged = [](std::string bytes, std::size_t from_end) {
+    const std::size_t end = bytes.size() - from_end;
+    for (std::size_t i = end - 64; i < end; ++i) bytes[i] = '\x5a';
     return bytes;
   };
   const auto other_driver = [](std::string bytes) {
@@ -92,14 +123,17 @@ TEST_F(KeptPrograms, AFileThatDoesNotFitIsReplacedAndChangesNothingDrawn) {
     return bytes;
   };
   const auto cut = [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); };
-  for (const auto& [what, spoilt] : {std::pair("a damaged binary", damaged_binary(good)),
-                                     {"another driver's", other_driver(good)},
-                                     {"half a file", cut(good)},
-                                     {"no file of ours", std::string("hello")}}) {
+  for (const auto& [what, spoilt] :
+       {std::pair("a damaged binary", damaged(good, sizeof(gl::FirstDraw))),
+        {"a first draw that was not the one made", damaged(good, 0)},
+        {"another driver's", other_driver(good)},
+        {"half a file", cut(good)},
+        {"no file of ours", std::string("hello")}}) {
     base::WriteFileAtomically(path, spoilt);
     DrawAnew();
     EXPECT_THAT(window.Pixel(10, 10), Shows(kOrange)) << what;
-    EXPECT_EQ(base::AsText(base::ReadFile(path).value()), good) << what;
+    EXPECT_TRUE(Untimed(path) == good.substr(0, good.size() - sizeof(gl::FirstDraw::microseconds)))
+        << what;
   }
   EXPECT_TRUE(log.TakeErrors().empty());
 }
@@ -111,11 +145,8 @@ TEST_F(KeptPrograms, ALaterRunPreparesWhatItHasNotDrawnOnceAndDrawsNothing) {
   DrawAnew(kOtherShader);
   DrawAnew();
   EXPECT_EQ(PrepareAll(), 0) << "this run drew both";
-  const std::filesystem::path later = folder / "later";
-  std::filesystem::create_directories(later);
-  std::filesystem::copy(folder / "data/programs", later / "programs");
+  const std::filesystem::path later = CopyToALaterRun();
   base::WriteFileAtomically((later / "programs/0000000000000000").string(), "hello");
-  Application::SetFolders(folder / "package", later);
 
   DrawAnew();  // Loaded from the later folder: it is not prepared again.
   EXPECT_EQ(PrepareAll(), 1) << "the other program, and no file that is not ours";
@@ -131,6 +162,62 @@ TEST_F(KeptPrograms, ALaterRunPreparesWhatItHasNotDrawnOnceAndDrawsNothing) {
   })) << "the prepared program was taken, not loaded or linked and kept again";
   DrawAnew();
   EXPECT_THAT(window.Pixel(10, 10), Shows(kOrange));
+  EXPECT_TRUE(log.TakeErrors().empty());
+}
+
+// A program is prepared only in time that its first draw in an earlier run says is enough, and in
+// the setting of that draw: its target, its blending, its texture and how that is sampled, its
+// vertices, skinned or not. That draws nothing, and the driver finds nothing wrong in it. The
+// programs then draw as they did, and their files stay as they were.
+TEST_F(KeptPrograms, ALaterRunPreparesAProgramInTheSettingOfItsFirstDrawWhenThereIsTime) {
+  const Ref<Texture2D> glyphs = Texture2D::New(5, 3, TextureFormat::Alpha8, true);
+  glyphs->SetPixels(std::vector<Color>(15, Color(1, 1, 1, 1)));
+  glyphs->Apply();
+  glyphs->set_filterMode(FilterMode::Point);
+  const Ref<Mesh> bar = Mesh::New();
+  bar->set_vertices({{0, 0}, {0, 10}, {10, 10}, {10, 0}});
+  bar->SetQuads();
+  bar->set_boneWeights(std::vector<BoneWeight>(4, BoneWeight{.weight0 = 1}));
+  bar->set_bindposes({Matrix4x4()});
+  const auto draw_both = [&] {
+    DrawAnew();
+    const Ref<Material> textured = Material::New(Shader::FromText(kTexturedShader));
+    textured->set_mainTexture(glyphs);
+    const Handle<MeshRenderer> quad = NewQuad({0, 0, 16, 16}, textured, -1);
+    const Handle<GameObject> bone = NewObject("bone");
+    bone->transform().set_position({40, 40, 0});
+    const Handle<SkinnedMeshRenderer> skin = NewObject("skin")->AddComponent<SkinnedMeshRenderer>();
+    skin->set_sharedMesh(bar);
+    skin->set_bones({bone->get_transform()});
+    skin->set_sharedMaterial(Material::New(Shader::FromText(kOtherShader)));
+    RunFrames();
+    const std::vector<Color32> pixels = {window.Pixel(5, 5), window.Pixel(45, 45),
+                                         window.Pixel(30, 30)};
+    Object::DestroyImmediate(GameObject::Of(quad));
+    Object::DestroyImmediate(GameObject::Of(skin));
+    Object::DestroyImmediate(bone);
+    return pixels;
+  };
+  const std::vector<Color32> drawn = draw_both();
+  EXPECT_THAT(drawn[0], Shows(Color(0, 1, 0, 1)));
+  EXPECT_THAT(drawn[1], Shows(kBlue));
+  EXPECT_THAT(drawn[2], Shows(kOrange));
+
+  const std::filesystem::path later = CopyToALaterRun();
+  std::map<std::string, std::string> files;
+  for (const std::string& path : Kept(later)) files[path] = base::ReadTextFile(path).value();
+  ASSERT_EQ(files.size(), 3u);
+  EXPECT_EQ(GraphicsDevice::current()->PrepareNext(std::chrono::microseconds(0)),
+            Preparation::kNoneThatFits);
+  EXPECT_EQ(PrepareAll(), 3);
+  EXPECT_EQ(GraphicsDevice::current()->PrepareNext(kAllTheTime), Preparation::kNoneLeft);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  EXPECT_THAT(window.Pixel(45, 45), Shows(kBlue)) << "the last frame, untouched";
+
+  EXPECT_EQ(draw_both(), drawn);
+  for (const auto& [path, bytes] : files) {
+    EXPECT_TRUE(base::ReadTextFile(path) == bytes) << "the first draw was as its file says";
+  }
   EXPECT_TRUE(log.TakeErrors().empty());
 }
 

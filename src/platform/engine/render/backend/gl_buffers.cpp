@@ -24,11 +24,12 @@ std::span<const std::byte> BytesIfComplete(const std::vector<T>& values, const M
 
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
-void SetEnabled(Attribute attribute, bool enabled) {
-  (enabled ? glEnableVertexAttribArray : glDisableVertexAttribArray)(attribute);
-}
-
 }  // namespace
+
+void MeshCopy::SetEnabled(Attribute attribute, bool enabled) {
+  (enabled ? glEnableVertexAttribArray : glDisableVertexAttribArray)(attribute);
+  attributes_ = enabled ? attributes_ | 1u << attribute : attributes_ & ~(1u << attribute);
+}
 
 void MeshCopy::Upload(const Mesh& mesh) {
   const Stream streams[] = {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/engine/render/backend/gl_name.h"
 #include "platform/engine/render/geometry.h"
 
@@ -15,7 +17,13 @@ class MeshCopy : public DeviceCopy {
   /// The mesh must be drawable, and the copy bound.
   void Upload(const Mesh& mesh);
 
+  /// A bit for each Attribute that the mesh has.
+  std::uint32_t attributes() const { return attributes_; }
+
  private:
+  void SetEnabled(Attribute attribute, bool enabled);
+
+  std::uint32_t attributes_ = 0;
   VertexArrayName layout_;
   BufferName vertices_;  // One attribute after the other.
   BufferName indexes_;

@@ -1,11 +1,13 @@
 #include "platform/engine/render/backend/gl_device.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/engine/render/backend/gl_buffers.h"
 #include "platform/engine/render/backend/gl_name.h"
 #include "platform/engine/render/backend/gl_program.h"
 #include "platform/engine/render/backend/gl_program_store.h"
+#include "platform/engine/render/backend/gl_stand_ins.h"
 #include "platform/engine/render/backend/gl_state.h"
 #include "platform/engine/render/backend/gl_textures.h"
 #include "platform/engine/render/draw_values.h"
@@ -14,6 +16,12 @@
 
 namespace OrvanEngine::gl {
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::chrono::microseconds MicrosecondsSince(Clock::time_point start) {
+  return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+}
 
 GLuint FramebufferOf(const RenderTexture& texture) {
   return texture.device_slot().Get<TargetCopy>().Framebuffer(texture);
@@ -101,14 +109,19 @@ class Device final : public GraphicsDevice {
       if (pass == kAllPasses && shader && !material.IsPassEnabled(shader->source().passes[index])) {
         continue;
       }
-      const bool ready = (shader && UsePass(*shader, index, geometry, material)) ||
-                         UsePass(Shader::Error(), 0, geometry, material);
-      if (!ready) return;
+      Program* program = shader ? UsePass(*shader, index, geometry, material) : nullptr;
+      if (!program) program = UsePass(Shader::Error(), 0, geometry, material);
+      if (!program) return;
+      const Clock::time_point start = Clock::now();
       if (geometry.as_lines) {
         glDrawArrays(GL_LINES, 0, mesh.get_vertexCount());
       } else {
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexes.size()), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(first));
+      }
+      if (!program->has_drawn()) {
+        const auto took = static_cast<std::uint32_t>(MicrosecondsSince(start).count());
+        program->KeepFirstDraw({DescribeDraw(*program, geometry), took});
       }
       ++counters_.draws;
     }
@@ -131,27 +144,26 @@ class Device final : public GraphicsDevice {
 
   void Flush() override { glFlush(); }
 
-  // The driver makes code for a program at its first draw in a new render state, most of it kept
-  // in its disk cache; but the code that sets up its triangles, which depends only on what the
-  // fragment stage reads, is made anew at every start and shared by all programs that read the
-  // same. The program, loaded ahead and drawing one triangle with rasterising off, leaves that code
-  // behind, and waits in the store for the shader that asks for it.
-  bool PrepareNext() override {
-    const GLuint program = ProgramStore::PrepareNextUnused();
-    if (!program) return false;
-
-    GLint used = 0;
-    GLint layout = 0;
-    glGetIntegerv(GL_CURRENT_PROGRAM, &used);
-    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &layout);
-    glBindVertexArray(no_vertices_);
-    glUseProgram(program);
-    glEnable(GL_RASTERIZER_DISCARD);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glDisable(GL_RASTERIZER_DISCARD);
-    glUseProgram(static_cast<GLuint>(used));
-    glBindVertexArray(static_cast<GLuint>(layout));
-    return true;
+  // The driver makes code for a program at its first draw in a new setting: its render state, the
+  // formats of its target and textures, its vertices' layout. Even where most of that code comes
+  // from the driver's disk cache, it takes milliseconds. A program, loaded ahead, draws a triangle
+  // of no area in the setting of its first draw in an earlier run, with stand-ins of a few pixels,
+  // and waits in the store for the shader that asks for it. What that takes is expected to be what
+  // the first draw took, or at most the longest preparation so far.
+  Preparation PrepareNext(std::chrono::microseconds time) override {
+    const Clock::time_point start = Clock::now();
+    const ProgramStore::Unused next =
+        ProgramStore::PrepareNextUnused([&](std::chrono::microseconds cost) {
+          return std::min(cost, longest_preparation_) < time;
+        });
+    if (!next.program) {
+      if (next.any_left) return Preparation::kNoneThatFits;
+      stand_ins_.reset();
+      return Preparation::kNoneLeft;
+    }
+    Rehearse(next.program, next.setting);
+    longest_preparation_ = std::max(longest_preparation_, MicrosecondsSince(start));
+    return Preparation::kDone;
   }
 
  private:
@@ -170,16 +182,79 @@ class Device final : public GraphicsDevice {
     UploadIfStale(copy, slot, asset);
   }
 
-  /// False when the pass does not compile.
-  bool UsePass(const Shader& shader, int pass, const Geometry& geometry, const Material& material) {
+  /// Null when the pass does not compile.
+  Program* UsePass(const Shader& shader, int pass, const Geometry& geometry,
+                   const Material& material) {
     const ShaderSource& source = shader.source();
     Program* const program =
         FindProgram(shader, {pass, EnabledKeywords(source, material), geometry.bones != nullptr});
-    if (!program) return false;
+    if (!program) return nullptr;
     program->Use();
     for (Uniform& uniform : program->uniforms()) Fill(uniform);
-    ApplyState(source.passes[pass].state, material, geometry.IsMirrored());
-    return true;
+    pass_state_ = ResolveState(source.passes[pass].state, material, geometry.IsMirrored());
+    ApplyState(pass_state_);
+    return program;
+  }
+
+  /// The setting of the draw that the program has been set up for.
+  DrawSetting DescribeDraw(Program& program, const Geometry& geometry) const {
+    DrawSetting draw = {
+        .pass = pass_state_,
+        .attributes = geometry.mesh->device_slot().Get<MeshCopy>().attributes(),
+        .skinned = geometry.bones != nullptr,
+        .primitive = static_cast<GLenum>(geometry.as_lines ? GL_LINES : GL_TRIANGLES),
+        .depth_buffer = target_->get_depth() > 0};
+    for (const Uniform& uniform : program.uniforms()) {
+      if (uniform.role != Uniform::Role::kSampler || uniform.unit >= DrawSetting::kMostTextures) {
+        continue;
+      }
+      draw.textures[uniform.unit] = Describe(TextureFor(uniform));
+      draw.texture_count = std::max<std::uint32_t>(draw.texture_count, uniform.unit + 1);
+    }
+    return draw;
+  }
+
+  /// Draws the program in that setting, with stand-ins, and leaves the bindings that frames rely
+  /// on.
+  void Rehearse(GLuint program, const DrawSetting& draw) {
+    GLint used = 0;
+    GLint layout = 0;
+    GLint framebuffer = 0;
+    GLint viewport[4] = {};
+    GLint scissor[4] = {};
+    glGetIntegerv(GL_CURRENT_PROGRAM, &used);
+    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &layout);
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glGetIntegerv(GL_SCISSOR_BOX, scissor);
+
+    if (!stand_ins_) stand_ins_ = std::make_unique<StandIns>();
+    const RenderTexture& target = stand_ins_->Target(draw.depth_buffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(target));
+    glViewport(0, 0, target.get_width(), target.get_height());
+    glScissor(0, 0, target.get_width(), target.get_height());
+    const Mesh& mesh = stand_ins_->MeshWith(draw.attributes);
+    BindFresh<MeshCopy>(mesh.device_slot(), mesh);
+    if (draw.skinned) BindFresh<PaletteCopy>(stand_ins_->palette().slot, stand_ins_->palette());
+    glUseProgram(program);
+    AssignSamplerUnits(program);
+    const auto textures = std::min<std::uint32_t>(draw.texture_count, DrawSetting::kMostTextures);
+    for (std::uint32_t unit = 0; unit < textures; ++unit) {
+      glActiveTexture(GL_TEXTURE0 + unit);
+      BindTexture(stand_ins_->Like(draw.textures[unit]));
+    }
+    ApplyState(draw.pass);
+    if (draw.primitive == GL_LINES) {
+      glDrawArrays(GL_LINES, 0, 2);
+    } else {
+      glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+    }
+
+    glUseProgram(static_cast<GLuint>(used));
+    glBindVertexArray(static_cast<GLuint>(layout));
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
   }
 
   void Fill(Uniform& uniform) {
@@ -228,7 +303,10 @@ class Device final : public GraphicsDevice {
   Ref<Texture2D> white_ = MakeBlank({1, 1, 1, 1});
   Ref<Texture2D> black_ = MakeBlank({0, 0, 0, 1});
   Ref<Texture2D> clear_ = MakeBlank({0, 0, 0, 0});
-  VertexArrayName no_vertices_;  // Its vertices take the attributes' constant values.
+  PassState pass_state_;                 // That of the pass last used.
+  std::unique_ptr<StandIns> stand_ins_;  // While there are programs to prepare.
+  // A guess at the first, which also makes the stand-ins.
+  std::chrono::microseconds longest_preparation_ = std::chrono::milliseconds(4);
 };
 
 }  // namespace

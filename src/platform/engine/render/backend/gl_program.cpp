@@ -61,17 +61,31 @@ void Uniform::Set(const Matrix4x4& value) {
 Program::Program(const ShaderSource& source, Variant variant) : Program() {
   const std::string vertex = VertexCode(source, variant);
   const std::string fragment = FragmentCode(source, variant);
-  if (const GLuint prepared = ProgramStore::TakePrepared(vertex, fragment)) {
+  if (const GLuint prepared = ProgramStore::TakePrepared(vertex, fragment, record_)) {
     glDeleteProgram(std::exchange(name_, prepared));
-  } else if (!ProgramStore::Load(name_, vertex, fragment)) {
+  } else if (!ProgramStore::Load(name_, vertex, fragment, record_)) {
     Attach(GL_VERTEX_SHADER, vertex);
     Attach(GL_FRAGMENT_SHADER, fragment);
     ProgramStore::Prepare(name_);
     Link();
-    ProgramStore::Keep(name_, vertex, fragment);
+    ProgramStore::Keep(name_, vertex, fragment, record_);
   }
   Use();
+  AssignSamplerUnits(name_);
   ListUniforms(source);
+}
+
+void AssignSamplerUnits(GLuint program) {
+  GLint count = 0;
+  glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
+  GLint next_unit = 0;
+  for (GLint index = 0; index < count; ++index) {
+    char name[kMaxName] = "";
+    GLint elements = 0;
+    GLenum type = 0;
+    glGetActiveUniform(program, index, kMaxName, nullptr, &elements, &type, name);
+    if (type == GL_SAMPLER_2D) glUniform1i(glGetUniformLocation(program, name), next_unit++);
+  }
 }
 
 void Program::Attach(GLenum stage, const std::string& code) {
@@ -104,7 +118,6 @@ void Program::Link() {
 void Program::ListUniforms(const ShaderSource& source) {
   GLint count = 0;
   glGetProgramiv(name_, GL_ACTIVE_UNIFORMS, &count);
-  GLint next_unit = 0;
   for (GLint index = 0; index < count; ++index) {
     char text[kMaxName] = "";
     GLint elements = 0;
@@ -118,8 +131,7 @@ void Program::ListUniforms(const ShaderSource& source) {
     uniform.id = PropertyId(name);
     uniform.property = source.FindProperty(uniform.id);
     if (uniform.role == Uniform::Role::kSampler) {
-      uniform.unit = next_unit++;
-      glUniform1i(uniform.location, uniform.unit);
+      glGetUniformiv(name_, uniform.location, &uniform.unit);  // As AssignSamplerUnits gave it.
     }
     uniforms_.push_back(uniform);
   }

@@ -7,6 +7,7 @@
 #include <GLES3/gl3.h>
 
 #include "platform/engine/math/matrix4x4.h"
+#include "platform/engine/render/backend/gl_program_store.h"
 #include "platform/engine/render/backend/glsl.h"
 #include "platform/engine/render/device_slot.h"
 
@@ -30,6 +31,10 @@ struct Uniform {
   Matrix4x4 held_matrix = Matrix4x4::get_zero();
 };
 
+/// Gives the program's samplers the units 0, 1, and so on, in the order in which the driver lists
+/// them. The program must be in use.
+void AssignSamplerUnits(GLuint program);
+
 class Program {
  public:
   /// Leaves the program in use. Throws an Error with the compiler's message.
@@ -41,6 +46,13 @@ class Program {
   void Use() const { glUseProgram(name_); }
   std::span<Uniform> uniforms() { return uniforms_; }
 
+  bool has_drawn() const { return has_drawn_; }
+  /// For its first draw, in whose setting a later run prepares it.
+  void KeepFirstDraw(const FirstDraw& draw) {
+    has_drawn_ = true;
+    ProgramStore::KeepFirstDraw(record_, draw);
+  }
+
  private:
   Program() : name_(glCreateProgram()) {}
 
@@ -50,6 +62,8 @@ class Program {
 
   GLuint name_;
   std::vector<Uniform> uniforms_;
+  ProgramRecord record_;
+  bool has_drawn_ = false;
 };
 
 /// The variants of one shader that have been asked for.

@@ -1,6 +1,7 @@
 #include "platform/engine/render/backend/gl_program_store.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -24,7 +25,7 @@ namespace OrvanEngine::gl {
 namespace {
 
 constexpr char kFolder[] = "/programs/";
-constexpr std::string_view kMagic = "skirmish program 1\n";
+constexpr std::string_view kMagic = "skirmish program 2\n";
 
 /// The driver that made a binary, which is all that the binary can be loaded by.
 std::string DriverOf() {
@@ -61,62 +62,88 @@ bool CanKeep() {
   return formats > 0;
 }
 
-/// A file: the magic, the key's size and the key, the binary's format, and the binary.
+/// A file: the magic, the key's size and the key, the binary's format, the binary's size and the
+/// binary, and then how the program was first drawn, if that is known.
 struct Kept {
   std::string_view key;
   GLenum format = 0;
   std::string_view binary;
+  std::optional<FirstDraw> first_draw;
 };
 
 /// A program made of a kept binary ahead of its first draw, and the key that its file holds.
 struct Prepared {
   std::string key;
   GLuint program = 0;
+  std::optional<FirstDraw> first_draw;
+};
+
+/// A file that may be offered, and the time of its program's first draw once it has been read.
+struct Candidate {
+  std::string path;
+  std::optional<std::chrono::microseconds> first_draw;
 };
 
 /// The files of this run's programs, loaded, kept or prepared, and those that are left to offer.
 struct Files {
   std::set<std::string> used;
   std::string listed;                        // The folder that `unused` lists, at its first offer.
-  std::vector<std::string> unused;           // Oldest last.
+  std::vector<Candidate> unused;             // Oldest first.
   std::map<std::string, Prepared> prepared;  // By path.
 };
 
 Files& TheFiles() { return base::Immortal<Files>(); }
 
-/// The folder's files, oldest last. None when there is no such folder.
-std::vector<std::string> ListOldestLast(const std::string& folder) {
+/// The folder's files, oldest first. None when there is no such folder.
+std::vector<Candidate> ListOldestFirst(const std::string& folder) {
   std::vector<std::pair<std::filesystem::file_time_type, std::string>> files;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
     const std::filesystem::file_time_type written = entry.last_write_time(error);
     if (!error && entry.is_regular_file(error)) files.emplace_back(written, entry.path().string());
   }
-  std::ranges::sort(files, std::greater());
-  std::vector<std::string> paths;
-  for (auto& [written, path] : files) paths.push_back(std::move(path));
-  return paths;
+  std::ranges::sort(files);
+  std::vector<Candidate> candidates;
+  for (auto& [written, path] : files) candidates.push_back({std::move(path)});
+  return candidates;
 }
 
-template <class Number>
-std::optional<Number> TakeNumber(std::string_view& bytes) {
-  Number number;
-  if (bytes.size() < sizeof number) return std::nullopt;
-  std::memcpy(&number, bytes.data(), sizeof number);
-  bytes.remove_prefix(sizeof number);
-  return number;
+/// A value that is kept as it lies in memory.
+template <class Plain>
+std::optional<Plain> TakePlain(std::string_view& bytes) {
+  Plain value;
+  if (bytes.size() < sizeof value) return std::nullopt;
+  std::memcpy(&value, bytes.data(), sizeof value);
+  bytes.remove_prefix(sizeof value);
+  return value;
 }
 
 std::optional<Kept> Parse(std::string_view bytes) {
   if (!bytes.starts_with(kMagic)) return std::nullopt;
   bytes.remove_prefix(kMagic.size());
-  const std::optional<std::uint64_t> key_size = TakeNumber<std::uint64_t>(bytes);
+  const std::optional<std::uint64_t> key_size = TakePlain<std::uint64_t>(bytes);
   if (!key_size || *key_size > bytes.size()) return std::nullopt;
-  const std::string_view key = bytes.substr(0, *key_size);
-  bytes.remove_prefix(key.size());
-  const std::optional<std::uint32_t> format = TakeNumber<std::uint32_t>(bytes);
-  if (!format || bytes.empty()) return std::nullopt;
-  return Kept{key, *format, bytes};
+  Kept kept;
+  kept.key = bytes.substr(0, *key_size);
+  bytes.remove_prefix(kept.key.size());
+  const std::optional<std::uint32_t> format = TakePlain<std::uint32_t>(bytes);
+  const std::optional<std::uint64_t> binary_size = TakePlain<std::uint64_t>(bytes);
+  if (!format || !binary_size || *binary_size == 0 || *binary_size > bytes.size()) {
+    return std::nullopt;
+  }
+  kept.format = *format;
+  kept.binary = bytes.substr(0, *binary_size);
+  bytes.remove_prefix(kept.binary.size());
+  if (bytes.empty()) return kept;
+  kept.first_draw = TakePlain<FirstDraw>(bytes);
+  if (!kept.first_draw || !bytes.empty()) return std::nullopt;
+  return kept;
+}
+
+/// The file's bytes are kept in `file`, which what is returned refers to.
+std::optional<Kept> Read(const std::string& path, std::optional<base::Bytes>& file) {
+  file = base::ReadFile(path);
+  return file ? Parse(base::AsText(*file)) : std::nullopt;
 }
 
 bool LoadBinary(GLuint program, const Kept& kept) {
@@ -127,29 +154,48 @@ bool LoadBinary(GLuint program, const Kept& kept) {
   return linked == GL_TRUE;
 }
 
-template <class Number>
-void PutNumber(std::string& bytes, Number number) {
-  bytes.append(reinterpret_cast<const char*>(&number), sizeof number);
+template <class Plain>
+void PutPlain(std::string& bytes, const Plain& value) {
+  bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+void Write(const std::string& path, const Kept& kept) {
+  std::string bytes(kMagic);
+  PutPlain<std::uint64_t>(bytes, kept.key.size());
+  bytes += kept.key;
+  PutPlain<std::uint32_t>(bytes, kept.format);
+  PutPlain<std::uint64_t>(bytes, kept.binary.size());
+  bytes += kept.binary;
+  if (kept.first_draw) PutPlain(bytes, *kept.first_draw);
+  try {
+    base::MakeParentFolders(path);
+    base::WriteFileAtomically(path, bytes);
+  } catch (const base::Error& error) {
+    base::LogWarning("Cannot keep a linked program: {}", error.what());
+  }
 }
 
 }  // namespace
 
-bool ProgramStore::Load(GLuint program, const std::string& vertex, const std::string& fragment) {
+bool ProgramStore::Load(GLuint program, const std::string& vertex, const std::string& fragment,
+                        ProgramRecord& record) {
   const std::string key = KeyOf(vertex, fragment);
   const std::string path = PathOf(key);
   if (path.empty()) return false;
   TheFiles().used.insert(path);
-  const std::optional<base::Bytes> file = base::ReadFile(path);
-  if (!file) return false;
-  const std::optional<Kept> kept = Parse(base::AsText(*file));
-  return kept && kept->key == key && LoadBinary(program, *kept);
+  std::optional<base::Bytes> file;
+  const std::optional<Kept> kept = Read(path, file);
+  if (!kept || kept->key != key || !LoadBinary(program, *kept)) return false;
+  record = {path, kept->first_draw};
+  return true;
 }
 
 void ProgramStore::Prepare(GLuint program) {
   glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
 }
 
-void ProgramStore::Keep(GLuint program, const std::string& vertex, const std::string& fragment) {
+void ProgramStore::Keep(GLuint program, const std::string& vertex, const std::string& fragment,
+                        ProgramRecord& record) {
   const std::string key = KeyOf(vertex, fragment);
   const std::string path = PathOf(key);
   if (path.empty() || !CanKeep()) return;
@@ -163,55 +209,79 @@ void ProgramStore::Keep(GLuint program, const std::string& vertex, const std::st
   glGetProgramBinary(program, size, &size, &format, binary.data());
   if (size <= 0) return;
   binary.resize(static_cast<std::size_t>(size));
-
-  std::string bytes(kMagic);
-  PutNumber<std::uint64_t>(bytes, key.size());
-  bytes += key;
-  PutNumber<std::uint32_t>(bytes, format);
-  bytes += binary;
-  try {
-    base::MakeParentFolders(path);
-    base::WriteFileAtomically(path, bytes);
-  } catch (const base::Error& error) {
-    base::LogWarning("Cannot keep a linked program: {}", error.what());
-  }
+  Write(path, {key, format, binary});
+  record = {path, std::nullopt};
 }
 
-GLuint ProgramStore::PrepareNextUnused() {
+void ProgramStore::KeepFirstDraw(ProgramRecord& record, const FirstDraw& draw) {
+  if (record.path.empty() || (record.first_draw && record.first_draw->setting == draw.setting)) {
+    return;
+  }
+  record.first_draw = draw;
+  std::optional<base::Bytes> file;
+  std::optional<Kept> kept = Read(record.path, file);
+  if (!kept) return;
+  kept->first_draw = draw;
+  Write(record.path, *kept);
+}
+
+ProgramStore::Unused ProgramStore::PrepareNextUnused(
+    base::FunctionRef<bool(std::chrono::microseconds)> fits) {
   const std::string folder = Application::get_persistentDataPath();
-  if (folder.empty()) return 0;
+  if (folder.empty()) return {};
   Files& files = TheFiles();
   if (files.listed != folder) {
     files.listed = folder;
-    files.unused = ListOldestLast(folder + kFolder);
+    files.unused = ListOldestFirst(folder + kFolder);
   }
   const std::string driver = DriverOf();
-  while (!files.unused.empty()) {
-    const std::string path = std::move(files.unused.back());
-    files.unused.pop_back();
-    if (files.used.contains(path)) continue;
-    const std::optional<base::Bytes> file = base::ReadFile(path);
-    const std::optional<Kept> kept = file ? Parse(base::AsText(*file)) : std::nullopt;
-    if (!kept || !kept->key.starts_with(driver)) continue;
+  const auto usable = [&](const std::optional<Kept>& kept) {
+    return kept && kept->first_draw && kept->key.starts_with(driver);
+  };
+  for (auto candidate = files.unused.begin(); candidate != files.unused.end();) {
+    std::optional<base::Bytes> file;
+    std::optional<Kept> kept;
+    if (!candidate->first_draw && !files.used.contains(candidate->path)) {
+      kept = Read(candidate->path, file);
+      if (usable(kept)) {
+        candidate->first_draw = std::chrono::microseconds(kept->first_draw->microseconds);
+      }
+    }
+    // One that this run has used, or that cannot be prepared, is offered no more.
+    if (!candidate->first_draw || files.used.contains(candidate->path)) {
+      candidate = files.unused.erase(candidate);
+      continue;
+    }
+    if (!fits(*candidate->first_draw)) {
+      ++candidate;
+      continue;
+    }
+    const std::string path = std::move(candidate->path);
+    candidate = files.unused.erase(candidate);
+    if (!kept) kept = Read(path, file);
+    if (!usable(kept)) continue;
     const GLuint program = glCreateProgram();
     if (!LoadBinary(program, *kept)) {
       glDeleteProgram(program);
       continue;
     }
     files.used.insert(path);
-    files.prepared[path] = {std::string(kept->key), program};
-    return program;
+    files.prepared[path] = {std::string(kept->key), program, kept->first_draw};
+    return {program, kept->first_draw->setting};
   }
-  return 0;
+  return {.any_left = !files.unused.empty()};
 }
 
-GLuint ProgramStore::TakePrepared(const std::string& vertex, const std::string& fragment) {
+GLuint ProgramStore::TakePrepared(const std::string& vertex, const std::string& fragment,
+                                  ProgramRecord& record) {
   Files& files = TheFiles();
   if (files.prepared.empty()) return 0;
   const std::string key = KeyOf(vertex, fragment);
-  const auto found = files.prepared.find(PathOf(key));
+  const std::string path = PathOf(key);
+  const auto found = files.prepared.find(path);
   if (found == files.prepared.end() || found->second.key != key) return 0;
   const GLuint program = found->second.program;
+  record = {path, found->second.first_draw};
   files.prepared.erase(found);
   return program;
 }

@@ -35,42 +35,69 @@ int Resolve(StateValue value, const Material& material) {
 }
 
 /// Returns `enabled`.
-bool SetEnabled(GLenum capability, bool enabled) {
+bool SetEnabled(GLenum capability, GLenum enabled) {
   (enabled ? glEnable : glDisable)(capability);
   return enabled;
 }
 
-void ApplyBlend(RenderState::Blend color, RenderState::Blend alpha) {
-  constexpr RenderState::Blend kReplace;
-  if (!SetEnabled(GL_BLEND, color != kReplace || alpha != kReplace)) return;
-  glBlendFuncSeparate(Pick(kBlendFactors, color.source), Pick(kBlendFactors, color.destination),
-                      Pick(kBlendFactors, alpha.source), Pick(kBlendFactors, alpha.destination));
-}
-
-void ApplyStencil(const RenderState& state, const Material& material) {
-  const GLenum test = Pick(kComparisons, Resolve(state.stencil_test, material));
-  const GLenum pass = Pick(kStencilOps, Resolve(state.stencil_pass, material));
-  if (!SetEnabled(GL_STENCIL_TEST, test != GL_ALWAYS || pass != GL_KEEP)) return;
-  glStencilFunc(test, Resolve(state.stencil_reference, material), kAllStencilBits);
-  glStencilOp(GL_KEEP, GL_KEEP, pass);
-}
-
 }  // namespace
 
-void ApplyState(const RenderState& state, const Material& material, bool mirrored) {
-  ApplyBlend(state.color_blend, state.alpha_blend);
-  ApplyStencil(state, material);
-  glFrontFace(mirrored ? GL_CCW : GL_CW);
-  if (SetEnabled(GL_CULL_FACE, state.cull != CullMode::Off)) {
-    glCullFace(state.cull == CullMode::Front ? GL_FRONT : GL_BACK);
+PassState ResolveState(const RenderState& state, const Material& material, bool mirrored) {
+  constexpr RenderState::Blend kReplace;
+  PassState resolved;
+  if (state.color_blend != kReplace || state.alpha_blend != kReplace) {
+    resolved.blend = GL_TRUE;
+    resolved.blend_factors[0] = Pick(kBlendFactors, state.color_blend.source);
+    resolved.blend_factors[1] = Pick(kBlendFactors, state.color_blend.destination);
+    resolved.blend_factors[2] = Pick(kBlendFactors, state.alpha_blend.source);
+    resolved.blend_factors[3] = Pick(kBlendFactors, state.alpha_blend.destination);
   }
-  glDepthFunc(Pick(kComparisons, state.depth_test));
-  glDepthMask(state.depth_write);
-  if (SetEnabled(GL_POLYGON_OFFSET_FILL, state.offset_factor != 0 || state.offset_units != 0)) {
+  const GLenum test = Pick(kComparisons, Resolve(state.stencil_test, material));
+  const GLenum pass = Pick(kStencilOps, Resolve(state.stencil_pass, material));
+  if (test != GL_ALWAYS || pass != GL_KEEP) {
+    resolved.stencil = GL_TRUE;
+    resolved.stencil_test = test;
+    resolved.stencil_reference = Resolve(state.stencil_reference, material);
+    resolved.stencil_pass = pass;
+  }
+  resolved.front_face = mirrored ? GL_CCW : GL_CW;
+  if (state.cull != CullMode::Off) {
+    resolved.cull = GL_TRUE;
+    resolved.cull_face = state.cull == CullMode::Front ? GL_FRONT : GL_BACK;
+  }
+  resolved.depth_test = Pick(kComparisons, state.depth_test);
+  resolved.depth_write = state.depth_write;
+  if (state.offset_factor != 0 || state.offset_units != 0) {
+    resolved.offset = GL_TRUE;
+    resolved.offset_factor = state.offset_factor;
+    resolved.offset_units = state.offset_units;
+  }
+  for (int channel = 0; channel < 4; ++channel) {
+    resolved.color_mask[channel] = state.color_mask[channel];
+  }
+  return resolved;
+}
+
+void ApplyState(const PassState& state) {
+  if (SetEnabled(GL_BLEND, state.blend)) {
+    const auto [color_source, color_destination, alpha_source, alpha_destination] =
+        state.blend_factors;
+    glBlendFuncSeparate(color_source, color_destination, alpha_source, alpha_destination);
+  }
+  if (SetEnabled(GL_STENCIL_TEST, state.stencil)) {
+    glStencilFunc(state.stencil_test, state.stencil_reference, kAllStencilBits);
+    glStencilOp(GL_KEEP, GL_KEEP, state.stencil_pass);
+  }
+  glFrontFace(state.front_face);
+  if (SetEnabled(GL_CULL_FACE, state.cull)) glCullFace(state.cull_face);
+  glDepthFunc(state.depth_test);
+  glDepthMask(static_cast<GLboolean>(state.depth_write));
+  if (SetEnabled(GL_POLYGON_OFFSET_FILL, state.offset)) {
     glPolygonOffset(state.offset_factor, state.offset_units);
   }
   const auto [red, green, blue, alpha] = state.color_mask;
-  glColorMask(red, green, blue, alpha);
+  glColorMask(static_cast<GLboolean>(red), static_cast<GLboolean>(green),
+              static_cast<GLboolean>(blue), static_cast<GLboolean>(alpha));
 }
 
 void ClearTarget(std::optional<Color> color) {
