@@ -112,14 +112,15 @@ class Device final : public GraphicsDevice {
       Program* program = shader ? UsePass(*shader, index, geometry, material) : nullptr;
       if (!program) program = UsePass(Shader::Error(), 0, geometry, material);
       if (!program) return;
-      const Clock::time_point start = Clock::now();
+      const bool first_draw = !program->has_drawn();
+      const Clock::time_point start = first_draw ? Clock::now() : Clock::time_point();
       if (geometry.as_lines) {
         glDrawArrays(GL_LINES, 0, mesh.get_vertexCount());
       } else {
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexes.size()), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(first));
       }
-      if (!program->has_drawn()) {
+      if (first_draw) {
         const auto took = static_cast<std::uint32_t>(MicrosecondsSince(start).count());
         program->KeepFirstDraw({DescribeDraw(*program, geometry), took});
       }

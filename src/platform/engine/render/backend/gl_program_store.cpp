@@ -234,9 +234,11 @@ ProgramStore::Unused ProgramStore::PrepareNextUnused(
     files.listed = folder;
     files.unused = ListOldestFirst(folder + kFolder);
   }
-  const std::string driver = DriverOf();
+  std::optional<std::string> driver;  // Asked for only when a file is read.
   const auto usable = [&](const std::optional<Kept>& kept) {
-    return kept && kept->first_draw && kept->key.starts_with(driver);
+    if (!kept || !kept->first_draw) return false;
+    if (!driver) driver = DriverOf();
+    return kept->key.starts_with(*driver);
   };
   for (auto candidate = files.unused.begin(); candidate != files.unused.end();) {
     std::optional<base::Bytes> file;
