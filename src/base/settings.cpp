@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
+#include <utility>
 #include <variant>
 
 #include <fmt/ranges.h>
@@ -86,22 +88,75 @@ void WarnOfUnknownKeys(const nlohmann::json& object, const std::string& prefix,
   }
 }
 
+bool IsJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+/// A word is a number, a literal such as true, or a mistake.
+bool EndsJsonWord(char c) {
+  return IsJsonSpace(c) || std::string_view("{}[]:,\"").find(c) != std::string_view::npos;
+}
+
+struct Token {
+  std::size_t start;
+  std::size_t end;
+};
+
+/// The last token that begins at or before `last`. A string runs on to its closing quote, past the
+/// end of its line too: the line that lacks the quote is where the mistake is, not the next one.
+std::optional<Token> TokenUpTo(std::string_view text, std::size_t last) {
+  std::optional<Token> token;
+  for (std::size_t at = 0; at <= last && at < text.size();) {
+    if (IsJsonSpace(text[at])) {
+      ++at;
+      continue;
+    }
+    const std::size_t start = at;
+    if (text[at] == '"') {
+      for (++at; at < text.size() && text[at] != '"'; ++at) at += text[at] == '\\';
+      ++at;
+    } else if (EndsJsonWord(text[at])) {
+      ++at;
+    } else {
+      while (at < text.size() && !EndsJsonWord(text[at])) ++at;
+    }
+    token = Token{start, std::min(at, text.size())};
+  }
+  return token;
+}
+
+/// The place of a syntax error, from the count of characters that the parser read, one more than
+/// the text's when it read to its end: the beginning of the token that is wrong, or, when the text
+/// ended too soon, the end of its last token. Counted from 1, in characters.
+std::pair<std::size_t, std::size_t> PlaceOfError(std::string_view text, std::size_t read) {
+  const bool ended = read > text.size();
+  read = std::min(read, text.size());
+  std::size_t place = read;
+  if (read > 0) {
+    // The last character read is in the token, or is the one after a word that broke it off.
+    const std::optional<Token> token = TokenUpTo(text, read - 1);
+    if (token) place = ended && token->end < read ? token->end : token->start;
+  }
+  const std::string_view before = text.substr(0, place);
+  const std::size_t line_start = before.rfind('\n') + 1;  // 0 when there is none.
+  // UTF-8's continuation bytes carry on a character.
+  const std::size_t column = std::ranges::count_if(before.substr(line_start), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  });
+  return {std::ranges::count(before, '\n') + 1, column + 1};
+}
+
 /// The text as JSON. Throws an Error that begins with the line and the column of a syntax error:
 /// "3:1: ...".
 nlohmann::json ReadJson(std::string_view text) {
   try {
     return nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& error) {
-    const std::string_view before = text.substr(0, std::min<std::size_t>(error.byte, text.size()));
-    const std::size_t line_start = before.rfind('\n') + 1;  // 0 when there is none.
-    // Past the end of the text is where the text ends.
-    const std::size_t column = std::max<std::size_t>(before.size() - line_start, 1);
+    const auto [line, column] = PlaceOfError(text, error.byte);
     // nlohmann's own message gives the place in its own words, after which comes the reason.
     std::string_view reason = error.what();
     if (const std::size_t colon = reason.find(": "); colon != reason.npos) {
       reason.remove_prefix(colon + 2);
     }
-    Fail("{}:{}: {}", std::ranges::count(before, '\n') + 1, column, reason);
+    Fail("{}:{}: {}", line, column, reason);
   }
 }
 

@@ -33,9 +33,14 @@ TEST(Settings, TheFileMayBeMissingButNotMalformed) {
 TEST(Settings, AMalformedFileIsNamedWithTheLineAndTheColumn) {
   const test::TempFolder folder;
   const std::string file = folder / "settings.json";
+  // The place is where the wrong token begins, or, when the text ends too soon, after its last one.
   const std::pair<const char*, std::string> kCases[] = {
-      {"{\n  \"update\": {\n    \"allowPlainHttp\": true\n", file + ":4:1: syntax error"},
-      {"{\n  \"on\": tru }", file + ":2:12: syntax error"},
+      {"{\n  \"update\": {\n    \"allowPlainHttp\": true\n", file + ":3:27: syntax error"},
+      {"{\n  \"key\": \"K,\n  \"on\": true\n}", file + ":2:10: syntax error"},
+      {"{\n  \"a\": 1\n  \"b\": 2\n}", file + ":3:3: syntax error"},
+      {"{\n  \"on\": tru }", file + ":2:9: syntax error"},
+      {"{\"\u540d\u524d\": \"\\x\"}", file + ":1:8: syntax error"},
+      {"", file + ":1:1: syntax error"},
       {"[1, 2]", file + ": The settings are not a JSON object"},
   };
   for (const auto& [text, message] : kCases) {

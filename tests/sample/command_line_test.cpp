@@ -42,7 +42,7 @@ TEST(CommandLine, WhatCannotStartSaysWhyInOneLine) {
       {{"--package", packless.path()}, "There is no pack"},
       {{"--package", package, "--input", data / "nothing"}, "cannot open"},
       {{"--package", package, "--input", data.path()}, "is neither a file nor a pipe"},
-      {{"--package", unsettled.path()}, "/assets/settings.json:3:23: syntax error"},
+      {{"--package", unsettled.path()}, "/assets/settings.json:3:19: syntax error"},
   };
   for (const auto& [options, reason] : kCases) {
     Process client(Skirmish(data, options));
