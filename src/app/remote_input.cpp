@@ -45,6 +45,11 @@ auto Posting(InputEvent event) {
   return [event] { Input::Post(event); };
 }
 
+/// Fails for words past those that a command takes.
+void CheckEnd(std::string_view rest, std::string_view taken) {
+  if (!rest.empty()) base::Fail("nothing may follow {}, but \"{}\" does", taken, rest);
+}
+
 }  // namespace
 
 void RemoteInput::CheckSource(const std::string& path) {
@@ -58,8 +63,11 @@ void RemoteInput::CheckSource(const std::string& path) {
 
 RemoteInput::RemoteInput(const std::string& path, const Window& window)
     : window_(window),
+      source_(path),
       descriptor_(path == "-" ? dup(STDIN_FILENO) : open(path.c_str(), O_RDONLY | O_NONBLOCK)) {
   if (descriptor_ < 0) base::Fail("--input: cannot open {}", path);
+  struct stat status {};
+  counts_bad_lines_ = path != "-" && fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode);
 }
 
 RemoteInput::~RemoteInput() { close(descriptor_); }
@@ -71,6 +79,7 @@ void RemoteInput::Step() {
     for (std::size_t end; steps_.empty() && (end = unread_.find('\n')) != unread_.npos;) {
       const std::string line = unread_.substr(0, end);
       unread_.erase(0, end + 1);
+      ++line_;
       Plan(base::Trim(line));
     }
     if (steps_.empty()) return;
@@ -78,7 +87,8 @@ void RemoteInput::Step() {
     steps_.pop_front();
     step();
   } catch (const base::Error& error) {
-    base::LogError("--input: {}", error.what());
+    if (counts_bad_lines_) ++bad_lines_;
+    base::LogError("--input {}:{}: {}", source_, line_, error.what());
   }
 }
 
@@ -110,6 +120,7 @@ void RemoteInput::Plan(std::string_view line) {
       fmt::print("saved {}\n", path);
     });
   } else if (verb == "quit") {
+    CheckEnd(rest, "quit");
     steps_.push_back(&Application::Quit);
   } else if (!verb.empty()) {
     base::Fail("there is no command \"{}\"", verb);
@@ -117,7 +128,9 @@ void RemoteInput::Plan(std::string_view line) {
 }
 
 Vector2 RemoteInput::Pixel(std::string_view place) const {
-  const auto [x, y] = SplitWord(place);
+  const auto [x, rest] = SplitWord(place);
+  const auto [y, more] = SplitWord(rest);
+  CheckEnd(more, "X Y");
   return {Fraction(x) * Screen::get_width(), (1 - Fraction(y)) * Screen::get_height()};
 }
 
@@ -134,6 +147,7 @@ void RemoteInput::PlanFinger(std::string_view verb, std::string_view rest) {
 
   TouchEvent touch{.finger = finger};
   if (verb == "lift") {
+    CheckEnd(place, "lift N");
     touch.phase = TouchPhase::Ended;
     touch.position = fingers_[finger];
     fingers_.erase(finger);

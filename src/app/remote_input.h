@@ -19,7 +19,8 @@ namespace client {
 /// Lets another program play the game, by commands of one line each, which kHelp lists.
 ///
 /// They are carried out in order, and the game has a frame to see each press and each release. A
-/// bad one is logged and skipped. When the commands end, the game goes on.
+/// bad one is logged with its line, "--input play.txt:2: ...", and skipped. When the commands end,
+/// the game goes on.
 class RemoteInput {
  public:
   /// The commands and their arguments, as --help shows them.
@@ -55,6 +56,10 @@ class RemoteInput {
   /// Call it after each frame. It never waits.
   void Step();
 
+  /// How many lines of a regular file were bad, for which the run is to fail once it has played.
+  /// Standard input and pipes are typed or written as the game goes, so theirs are not counted.
+  int bad_lines() const { return bad_lines_; }
+
  private:
   void ReadAvailable();
   void Plan(std::string_view line);
@@ -65,7 +70,11 @@ class RemoteInput {
   OrvanEngine::Vector2 Pixel(std::string_view place) const;
 
   const OrvanEngine::Window& window_;
+  const std::string source_;  // As it was given.
   int descriptor_;
+  bool counts_bad_lines_ = false;
+  int line_ = 0;  // The one whose steps are under way.
+  int bad_lines_ = 0;
   std::string unread_;
   std::deque<std::function<void()>> steps_;      // One to a frame.
   std::map<int, OrvanEngine::Vector2> fingers_;  // Those that are down, where they are.

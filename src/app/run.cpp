@@ -69,7 +69,9 @@ void CheckPackage(const std::string& assets, const Options& options) {
   }
 }
 
-void Play(Window& window, const Options& options) {
+/// Returns whether the game was played as asked: a bad line in a file of commands fails the run,
+/// so that a scripted run that missed a screenshot does not pass.
+bool Play(Window& window, const Options& options) {
   std::optional<RemoteInput> remote;
   if (!options.input.empty()) remote.emplace(options.input, window);
   // Every frame is paced, those of the update screen too: its tweens, typewriters and post effects
@@ -81,6 +83,10 @@ void Play(Window& window, const Options& options) {
     window.WaitForNextFrame();
   }
   if (!options.screenshot.empty()) window.SaveScreenshot(options.screenshot);
+  if (!remote || remote->bad_lines() == 0) return true;
+  base::LogError("--input {} had {} bad line{}, so the run ends with status 1", options.input,
+                 remote->bad_lines(), remote->bad_lines() == 1 ? "" : "s");
+  return false;
 }
 
 /// Ends the game: its objects are destroyed, as their scripts expect, the preferences are saved and
@@ -145,8 +151,9 @@ int Run(const Options& options) {
 
   if (!AssetBundle::LoadFromFile(assets + "/scenes")) return EXIT_FAILURE;
   if (!SceneManager::OpenFirstScene(kFirstScene)) return EXIT_FAILURE;  // It is missing.
-  Play(window, options);
-  const int status = Application::exit_status();
+  const bool played = Play(window, options);
+  int status = Application::exit_status();
+  if (!played && status == EXIT_SUCCESS) status = EXIT_FAILURE;
   finished = true;
   Finish();
   if (!kTearsDown) EndWithoutTeardown(status);

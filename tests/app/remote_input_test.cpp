@@ -1,9 +1,11 @@
 #include "app/remote_input.h"
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "platform/engine/input/input.h"
 #include "platform/engine/render/screen.h"
@@ -56,9 +58,10 @@ lift x
   EXPECT_THAT(frames[2], finger(1, TouchPhase::Moved, "200,100"));
   EXPECT_THAT(frames[4], finger(1, TouchPhase::Ended, "200,100"));
   EXPECT_THAT(frames[6], finger(2, TouchPhase::Ended, "50,0"));
+  const std::string at = "--input " + folder / "input";
   EXPECT_THAT(log.TakeErrors(),
-              ElementsAre("--input: finger 3 is not down", "--input: finger 2 is already down",
-                          "--input: \"x\" is no finger's number"));
+              ElementsAre(at + ":4: finger 3 is not down", at + ":6: finger 2 is already down",
+                          at + ":8: \"x\" is no finger's number"));
 }
 
 TEST(RemoteInput, WaitsSomeFramesOrSecondsBeforeTheNextCommand) {
@@ -92,10 +95,37 @@ TEST(RemoteInput, WaitsSomeFramesOrSecondsBeforeTheNextCommand) {
   EXPECT_TRUE(lifted());
   EXPECT_GE(std::chrono::steady_clock::now() - pressed, std::chrono::milliseconds(250));
   for (int frame = 0; frame < 3; ++frame) input.Step();
+  const std::string at = "--input " + folder / "input";
   EXPECT_THAT(log.TakeErrors(),
-              ElementsAre("--input: \"0\" is no number of frames, nor of seconds such as 0.5s",
-                          "--input: \"-1s\" is no number of frames, nor of seconds such as 0.5s",
-                          "--input: \"soon\" is no number of frames, nor of seconds such as 0.5s"));
+              ElementsAre(at + ":5: \"0\" is no number of frames, nor of seconds such as 0.5s",
+                          at + ":6: \"-1s\" is no number of frames, nor of seconds such as 0.5s",
+                          at + ":7: \"soon\" is no number of frames, nor of seconds such as 0.5s"));
+}
+
+TEST(RemoteInput, ABadLineIsNamedByItsNumberAndCountedOnlyInAFile) {
+  const test::TempFolder folder;
+  Window window({.width = 200, .height = 100, .headless = true});
+  // Blank lines count, and each bad one is skipped in its own frame.
+  const std::string commands =
+      "wait 1\n\nscreenshoot x.png\ntap 0.5 0.5 extra\nwait 0.5x\nlift 0\nquit now\n";
+  const std::string pipe = folder / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  for (const bool from_file : {true, false}) {
+    test::LogCapture log;
+    const std::string source = from_file ? folder.Write("file", commands) : pipe;
+    RemoteInput input(source, window);  // A pipe opens without waiting for its writer.
+    if (!from_file) std::ofstream(pipe) << commands;
+    for (int frame = 0; frame < 10; ++frame) input.Step();
+    const std::string at = "--input " + source;
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(at + ":3: there is no command \"screenshoot\"",
+                            at + ":4: nothing may follow X Y, but \"extra\" does",
+                            at + ":5: \"0.5x\" is no number of frames, nor of seconds such as 0.5s",
+                            at + ":6: finger 0 is not down",
+                            at + ":7: nothing may follow quit, but \"now\" does"))
+        << source;
+    EXPECT_EQ(input.bad_lines(), from_file ? 5 : 0) << source;
+  }
 }
 
 }  // namespace

@@ -184,15 +184,16 @@ TEST(CommandLine, AStartThatCannotReachAScreenSaysWhatIsMissingAndFails) {
   }
 }
 
-TEST(CommandLine, BadCommandsAreSkippedAndTheLastFrameIsSaved) {
+TEST(CommandLine, BadCommandsAreSkippedAndTheLastFrameIsSavedButTheRunFails) {
   const TempFolder data;
   const std::string commands = data.Write("commands", "jump\nkey Any\ntap 2 0\n\ntap 0.5");
   Process client(
       Skirmish(data, {"--package", Built("sample/package"), "--size", "64x48", "--frames", "8",
                       "--screenshot", data / "last.png", "--input", commands}));
-  EXPECT_EQ(client.AwaitExit(), 0);
+  EXPECT_EQ(client.AwaitExit(), 1);
   for (const char* complaint :
-       {"no command \"jump\"", "no key \"Any\"", "\"2\" is no", "\"\" is no"}) {
+       {":1: there is no command \"jump\"", ":2: there is no key \"Any\"", ":3: \"2\" is no",
+        ":5: \"\" is no", " had 4 bad lines, so the run ends with status 1\n"}) {
     EXPECT_THAT(client.log(), HasSubstr(complaint));
   }
   EXPECT_EQ(OrvanEngine::Image::Decode(base::ReadFile(data / "last.png").value()).width, 64);
