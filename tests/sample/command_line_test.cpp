@@ -103,7 +103,7 @@ TEST(CommandLine, ThePackToolNamesTheFolderOfAFileThatIsWrong) {
 }
 
 /// A package whose start stops short: its scenes are those given, and its pack holds the update's
-/// template, whose script is missing.
+/// template, whose script defines nothing unless the folder has one.
 std::string BrokenStart(const TempFolder& folder, const std::vector<std::string>& scenes) {
   for (const std::string& scene : scenes) {
     const char* const component = scene == "Start" ? "GameStart" : "UpdateInitController";
@@ -115,6 +115,10 @@ std::string BrokenStart(const TempFolder& folder, const std::vector<std::string>
   folder.Write("game/UI/Prefab/Update/UpdateControl.prefab.json", R"({"components": [{
       "class": "LuaBehaviour", "scriptShortPath": "UI/Update/UpdateController.txt",
       "ScriptName": "UpdateController"}]})");
+  // The pack tool refuses a template whose script is not there.
+  if (!base::FileExists(folder / "game/UI/Update/UpdateController.lua")) {
+    folder.Write("game/UI/Update/UpdateController.lua", "-- Defines no class.\n");
+  }
   folder.Write("package/assets/platformconfig", "GameDefine_version = \"1.0.0\"\n");
   for (const Process::Words& bake :
        {Process::Words{"bundle", folder / "package/assets/scenes", folder / "scenes"},
@@ -149,15 +153,14 @@ TEST(CommandLine, AStartThatCannotReachAScreenSaysWhatIsMissingAndFails) {
     std::vector<std::string> scenes;
     std::map<std::string, std::string> files;
     std::string reason;
-    int errors =
-        1;  // A behaviour logs its missing script, and its missing class, on lines of its own.
+    int errors = 1;  // A behaviour logs its missing class on a line of its own.
   } kCases[] = {
       {{"Start"}, {}, R"(The scene "Update" is neither in the package nor in an open bundle)"},
       {{"Start", "Update"},
        without_class,
        "The update cannot start: the template Update/UpdateControl needs the script class "
        "UpdateController, which UI/Update/UpdateController.txt in the pack does not define",
-       3},
+       2},
       {{"Start", "Update"},
        without_first_script,
        "The start-up script UI/Update/UpdateRegisterClass.txt of the updater's VM is not in the "

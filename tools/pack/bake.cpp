@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "pack/checker.h"
@@ -93,15 +94,25 @@ Entries BakePack(const std::vector<std::string>& folders) {
   };
 
   add("assetbundles", WriteManifest(CheckRecords(imported.records)));
+  CheckScriptPaths(imported.records, entries);
   const Bundles bundles = Group(std::move(imported.records));
   add("asset_dependency", WriteIndex(bundles));
   for (const auto& [name, members] : bundles) add(name, BundleFile::Write(members));
   return entries;
 }
 
-base::Bytes BakeBundle(const std::vector<std::string>& folders) {
+base::Bytes BakeBundle(const std::vector<std::string>& folders, bool needs_scene) {
   Imported imported = ImportAll(SourceTree(folders));
   if (!imported.raw.empty()) base::Fail("{} cannot go into a bundle", imported.raw.begin()->first);
+  const bool has_scene = std::ranges::any_of(imported.records, [](const Imported::Record& record) {
+    return record.asset.class_name == AssetRecord::kSceneClass;
+  });
+  if (needs_scene && !has_scene) {
+    base::Fail(
+        "There is no scene in {}: the package's bundle holds its scenes, such as "
+        "Start.scene.json",
+        fmt::join(folders, " or "));
+  }
   CheckRecords(imported.records);
 
   std::vector<AssetRecord> records;

@@ -14,7 +14,8 @@ namespace pack {
 /// and the index "asset_dependency".
 Entries BakePack(const std::vector<std::string>& folders);
 
-/// One bundle with all the assets and scenes of the folders, which may refer to nothing else.
-base::Bytes BakeBundle(const std::vector<std::string>& folders);
+/// One bundle with all the assets and scenes of the folders, which may refer to nothing else. The
+/// package's bundle `needs_scene`: without one, the client would have nothing to start.
+base::Bytes BakeBundle(const std::vector<std::string>& folders, bool needs_scene = false);
 
 }  // namespace pack

@@ -1,5 +1,13 @@
 #include "pack/checker.h"
 
+#include <unordered_set>
+
+#include <nlohmann/json.hpp>
+
+#include "base/types/registry.h"
+#include "platform/core/pack/pack_index.h"
+#include "platform/engine/assets/document_node.h"
+
 namespace pack {
 namespace {
 
@@ -61,7 +69,60 @@ class Checker {
   References references_;
 };
 
+/// Walks the documents for script behaviours, of every class that derives from the first one.
+class ScriptPathChecker {
+ public:
+  ScriptPathChecker(const base::TypeInfo& behaviour, const Entries& entries)
+      : behaviour_(behaviour) {
+    // As the client finds them: by hash, so that case and backslashes do not count.
+    for (const auto& [name, bytes] : entries) present_.insert(core::HashPackPath(name));
+  }
+
+  void Walk(const DocumentNode& node) const {
+    if (node.json().is_array()) {
+      for (const DocumentNode& element : node.Elements()) Walk(element);
+    } else if (node.json().is_object()) {
+      if (IsBehaviour(node)) CheckScript(node);
+      for (const DocumentNode& member : node.Members()) Walk(member);
+    }
+  }
+
+ private:
+  bool IsBehaviour(const DocumentNode& node) const {
+    const std::optional<DocumentNode> class_name = node.Member("class");
+    if (!class_name || !class_name->json().is_string()) return false;
+    const base::TypeInfo* const type = base::FindType(class_name->Text());
+    return type && type->IsA(behaviour_);
+  }
+
+  void CheckScript(const DocumentNode& component) const {
+    const std::optional<DocumentNode> script = component.Member("scriptShortPath");
+    if (!script || !script->json().is_string() || script->Text().empty()) return;
+    if (!present_.contains(core::HashPackPath(script->Text())))
+      script->Fail(fmt::format("there is no script \"{}\"", script->Text()));
+  }
+
+  const base::TypeInfo& behaviour_;
+  std::unordered_set<std::int32_t> present_;
+};
+
 }  // namespace
+
+void CheckScriptPaths(const std::vector<Imported::Record>& records, const Entries& entries) {
+  const base::TypeInfo* const behaviour = base::FindType("LuaBehaviour");
+  if (!behaviour) return;  // A program without the script host, which none of its content needs.
+  const ScriptPathChecker checker(*behaviour, entries);
+  for (const Imported::Record& record : records) {
+    const std::string& kind = record.asset.class_name;
+    if (kind != AssetRecord::kTemplateClass && kind != AssetRecord::kSceneClass) continue;
+    const nlohmann::json document = nlohmann::json::parse(record.asset.document);
+    try {
+      checker.Walk(DocumentNode(document));
+    } catch (const std::exception& error) {
+      base::Fail("{}: {}", record.file, error.what());
+    }
+  }
+}
 
 References CheckRecords(const std::vector<Imported::Record>& records) {
   return Checker(records).Run();

@@ -27,10 +27,12 @@ int main(int argc, char** argv) try {
   build->add_option("sources", sources, "A later folder hides an earlier one's files")->required();
   build->callback([&] { pack::WritePack(output, pack::BakePack(sources)); });
 
-  CLI::App* const bundle = app.add_subcommand("bundle", "Bake source folders into one bundle");
+  CLI::App* const bundle =
+      app.add_subcommand("bundle", "Bake source folders into one bundle, the package's scenes");
   bundle->add_option("file", output, "The file to write")->required();
   bundle->add_option("sources", sources, "They may refer to nothing else")->required();
-  bundle->callback([&] { base::WriteFileAtomically(output, pack::BakeBundle(sources)); });
+  bundle->callback(
+      [&] { base::WriteFileAtomically(output, pack::BakeBundle(sources, /*needs_scene=*/true)); });
 
   CLI::App* const list =
       app.add_subcommand("list", "Print each entry's hash, offset, size and name");
