@@ -15,15 +15,28 @@ void BindReceiver(Behaviour& receiver, Handle<LuaBehaviour>& behaviour) {
 void LuaMessageReceiver::OnClick(Handle<GameObject> clicked) {
   if (!lua_behaviour_) return;
   if (clicked == get_gameObject()) {
+    WarnIfMissing("OnClickSelf", clicked);
     lua_behaviour_->CallFunctionWithoutSenderName(clicked, "OnClickSelf");
   } else {
+    WarnIfMissing((clicked ? clicked->get_name() : "") + "_OnClick", clicked);
     lua_behaviour_->CallFunction(clicked, "_OnClick");
   }
 }
 
 void LuaMessageReceiver::FZ2dOnClick(GameObject& clicked) {
   if (!lua_behaviour_) return;
-  lua_behaviour_->CallFunction(get_gameObject(), "_OnClick_" + clicked.get_name());
+  const std::string function = "_OnClick_" + clicked.get_name();
+  WarnIfMissing(get_name() + function, &clicked);
+  lua_behaviour_->CallFunction(get_gameObject(), function);
+}
+
+// Only a class that is there can lack the function.
+void LuaMessageReceiver::WarnIfMissing(const std::string& function, Handle<GameObject> clicked) {
+  const LuaRef& script_class = lua_behaviour_->Class_ref();
+  if (!script_class || script_class.Has(function) || !missing_.insert(function).second) return;
+  base::LogWarning("{} was clicked, but the script class {} has no function {}",
+                   clicked ? clicked->get_name() : "An object", lua_behaviour_->ScriptName,
+                   function);
 }
 
 void LuaMessageReceiver::OnEventWithMessage(const LuaMessage& message) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "script-host/behaviours/lua_behaviour.h"
@@ -15,7 +16,8 @@ namespace client {
 /// receiver when there is none.
 void BindReceiver(OrvanEngine::Behaviour& receiver, Handle<LuaBehaviour>& behaviour);
 
-/// Clicks, swipes and the values of controls.
+/// Clicks, swipes and the values of controls. A click whose function the class lacks, most often a
+/// misspelt one, is warned of the first time, with the clicked object, the class and the name.
 class LuaMessageReceiver final : public OrvanEngine::ScriptComponent {
  public:
   /// "<clicked>_OnClick", or "OnClickSelf" for the receiver's own object.
@@ -29,8 +31,10 @@ class LuaMessageReceiver final : public OrvanEngine::ScriptComponent {
 
  private:
   void Awake() override { BindReceiver(*this, lua_behaviour_); }
+  void WarnIfMissing(const std::string& function, Handle<OrvanEngine::GameObject> clicked);
 
   Handle<LuaBehaviour> lua_behaviour_;
+  std::set<std::string> missing_;  // The functions warned of.
 };
 
 /// "OnDrag<function>", with the pointer's movement.

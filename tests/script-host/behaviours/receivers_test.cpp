@@ -67,11 +67,22 @@ TEST_F(Receivers, NameTheFunctionAfterTheSender) {
   }
 }
 
-TEST_F(Receivers, MissOnlyADragFunctionAloud) {
+TEST_F(Receivers, WarnOfAMissingClickFunctionOnceAndFailADragAloud) {
   window->AddComponent<LuaMessageReceiver>();
   window->AddComponent<LuaDragReceiver>();
-  window->SendMessage("OnClick", NewObject("Unknown"));
+  const Handle<GameObject> unknown = NewObject("Unknown");
+  for (int click = 0; click < 2; ++click) {
+    window->SendMessage("OnClick", unknown);
+    window->SendMessage("FZ2dOnClick", unknown);
+    window->SendMessage("OnClick", button);  // Found, and so silent.
+  }
   window->SendMessage("OnDrag", Vector2());
+  EXPECT_EQ(TakeCalls(), "Close_OnClick(self) Close_OnClick(self)");
+  EXPECT_THAT(
+      log.TakeWarnings(),
+      ElementsAre("Unknown was clicked, but the script class Panel has no function Unknown_OnClick",
+                  "Unknown was clicked, but the script class Panel has no function "
+                  "Win_OnClick_Unknown"));
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("lua Error stack")));
 }
 
