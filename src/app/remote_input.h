@@ -38,6 +38,8 @@ class RemoteInput {
       "  wait Ts          lets T seconds pass (such as 0.5s), and at least one frame\n"
       "  screenshot FILE  saves the screen as a PNG, and then prints \"saved FILE\"\n"
       "  quit             ends the game after this frame\n"
+      "A bad line is logged with its number and skipped; one in a file, not a pipe nor standard\n"
+      "input, ends the run with status 1 once it has played.\n"
       "A key's NAME is as in KeyCode: A to Z, Alpha0 to Alpha9, F1 to F12, Space, Return,\n"
       "Escape, Backspace, Tab, Delete, UpArrow, DownArrow, LeftArrow, RightArrow, LeftShift,\n"
       "RightShift, LeftControl, RightControl, LeftAlt, RightAlt, Comma, Period, Slash, Minus,\n"

@@ -114,16 +114,17 @@ const std::string& FollowedPage() {
   return game;
 }
 
-// The client as the page starts it, with more options, and with a data folder of the test's own
-// in place of the page's.
-std::unique_ptr<Process> StartClient(const std::string& data, const Process::Words& options) {
+// The client as the page starts it, in the game's folder, with more options, and with a data
+// folder of the test's own in place of the page's.
+std::unique_ptr<Process> StartClient(const std::string& data, const Process::Words& options,
+                                     const std::string& game = FollowedPage()) {
   std::string client = ReadPage(SKIRMISH_SOURCE "docs/first-game.md").client;
   const std::size_t option = client.find(" --data ");
   if (option == client.npos) throw std::runtime_error("The page starts the client without --data");
   client.erase(option, client.find(' ', option + 8) - option);
   Process::Words command = {
-      "/bin/bash",    "-c",     Prelude() + "cd \"$0\" && exec " + client + " \"$@\"",
-      FollowedPage(), "--data", data};
+      "/bin/bash", "-c",     Prelude() + "cd \"$0\" && exec " + client + " \"$@\"",
+      game,        "--data", data};
   command.insert(command.end(), options.begin(), options.end());
   return std::make_unique<Process>(command);
 }
@@ -214,6 +215,99 @@ TEST(FirstGame, ItsCommandFileClicksAndKeepsAPicture) {
   const OrvanEngine::Image picture =
       OrvanEngine::Image::Decode(base::ReadFile(FollowedPage() + "/clicked.png").value());
   EXPECT_TRUE(Near(Screen{picture}.At(-190, -120), kButton));
+}
+
+// The mistakes of a first day, each made in a copy of the game that the page leaves: the lines
+// that name them, each once, and the status.
+
+// What the page has the maker bake the pack with.
+constexpr char kBakePack[] =
+    "rm -rf build/package/assets/temp\n"
+    "skirmish-pack build build/package/assets/temp \"$SKIRMISH/content\" content\n";
+
+struct Mistake {
+  std::string made;  // Commands that make it in the copy.
+  std::string tool;  // A command of the pack tool that meets it; else the client does, with:
+  Process::Words options;
+  std::vector<std::string> typed;  // Lines for its standard input.
+  int status;
+  std::vector<std::string> lines;  // Each is part of one line of the log.
+};
+
+TEST(FirstGame, EachMistakeIsNamedAtItsLineAndEndsWithItsStatus) {
+  const std::string kCommands =
+      "printf 'wait 2s\\nscreenshoot x.png\\ntap 0.5 0.594 extra\\nwait 0.5x\\ntap 0.5 "
+      "0.594\\nquit\\n' >play.txt\n";
+  const std::vector<std::string> kCommandLines = {
+      ":2: there is no command \"screenshoot\"\n",
+      ":3: nothing may follow X Y, but \"extra\" does\n",
+      ":4: \"0.5x\" is no number of frames, nor of seconds such as 0.5s\n"};
+  const auto named = [&](const std::string& source, std::vector<std::string> more) {
+    for (const std::string& line : kCommandLines) more.push_back("--input " + source + line);
+    return more;
+  };
+  const Mistake kMistakes[] = {
+      {.made = "sed -i 's#UI/Counter.txt#UI/Countr.txt#' content/UI/Counter.prefab.json\n",
+       .tool = kBakePack,
+       .status = 1,
+       .lines =
+           {"error: content/UI/Counter.prefab.json: components[1].scriptShortPath: there is no "
+            "script \"UI/Countr.txt\"\n"}},
+      {.made = "mkdir emptydir\n",
+       .tool = "skirmish-pack bundle out emptydir || { status=$?; test ! -e out; exit $status; }\n",
+       .status = 1,
+       .lines = {"error: There is no scene in emptydir: the package's bundle holds its scenes, "
+                 "such as Start.scene.json\n"}},
+      {.made = "sed -i 's#Counter:Button_OnClick#Counter:Button_OnClik#' content/UI/Counter.lua\n" +
+               std::string(kBakePack) +
+               "printf 'wait 2s\\ntap 0.5 0.594\\nwait 0.5s\\ntap 0.5 0.594\\nquit\\n' "
+               ">play.txt\n",
+       .options = {"--input", "play.txt"},
+       .status = 0,
+       .lines = {"warning: Button was clicked, but the script class Counter has no function "
+                 "Button_OnClick\n"}},
+      {.made = kCommands,
+       .options = {"--input", "play.txt"},
+       .status = 1,
+       .lines = named("play.txt", {"clicks: 1",
+                                   "error: --input play.txt had 3 bad lines, so the "
+                                   "run ends with status 1\n"})},
+      {.options = {"--input", "-"},
+       .typed = {"wait 2s", "screenshoot x.png", "tap 0.5 0.594 extra", "wait 0.5x",
+                 "tap 0.5 0.594", "quit"},
+       .status = 0,
+       .lines = named("-", {"clicks: 1"})},
+      {.made = "printf '{\\n  \"update\": {\\n    \"versionKey\": \"QWMRTZPB,\\n  }\\n}\\n' "
+               ">build/package/assets/settings.json\n",
+       .options = {"--frames", "5"},
+       .status = 1,
+       .lines = {"/build/package/assets/settings.json:3:19: syntax error while parsing value - "
+                 "invalid string: control character U+000A (LF) must be escaped"}},
+  };
+  for (const Mistake& mistake : kMistakes) {
+    const TempFolder game;
+    const std::string make = Prelude() + "cd \"$0\"\ncp -R \"$1\"/. .\n" + mistake.made;
+    Process made({"/bin/bash", "-euo", "pipefail", "-c", make, game.path(), FollowedPage()});
+    ASSERT_EQ(made.AwaitExit(), 0) << mistake.made << made.log();
+
+    std::unique_ptr<Process> meets;
+    if (!mistake.tool.empty()) {
+      meets = std::make_unique<Process>(Process::Words{
+          "/bin/bash", "-eu", "-c", Prelude() + "cd \"$0\"\n" + mistake.tool, game.path()});
+    } else {
+      Process::Words options = {"--headless"};
+      options.insert(options.end(), mistake.options.begin(), mistake.options.end());
+      meets = StartClient(game / "data", options, game.path());
+      for (const std::string& line : mistake.typed) meets->Send(line);
+    }
+    EXPECT_EQ(meets->AwaitExit(), mistake.status) << mistake.made << meets->log();
+    const std::string seen = meets->output() + meets->log();
+    for (const std::string& line : mistake.lines) {
+      std::size_t count = 0;
+      for (std::size_t at = 0; (at = seen.find(line, at)) != seen.npos; at += line.size()) ++count;
+      EXPECT_EQ(count, 1) << line << "\n" << seen;
+    }
+  }
 }
 
 }  // namespace
