@@ -102,6 +102,30 @@ TEST(CommandLine, ThePackToolNamesTheFolderOfAFileThatIsWrong) {
             "error: " + wrong + ": children[0].template: there is no asset \"UI/Lost.prefab\"\n");
 }
 
+TEST(CommandLine, ThePackToolNamesTheFieldOfABehavioursScriptThatThePackLacks) {
+  const struct {
+    std::string document;
+    std::string refusal;  // Empty for a pack that is baked.
+  } kCases[] = {
+      {R"({"components": [{"class": "LuaBehaviour", "scriptShortPath": "UI/Screen.txt"}]})", ""},
+      // As the client finds entries: in any case, and with backslashes.
+      {R"({"components": [{"class": "LuaBehaviour", "scriptShortPath": "ui\\SCREEN.txt"}]})", ""},
+      {R"({"components": [{"class": "LuaBehaviour", "scriptShortPath": ""}]})", ""},
+      {R"({"children": [{"name": "Bar", "components": [{"class": "UIPanel"},
+          {"class": "LuaBehaviourUpdate", "scriptShortPath": "UI/Scren.txt"}]}]})",
+       "children[0].components[1].scriptShortPath: there is no script \"UI/Scren.txt\""},
+  };
+  for (const auto& [document, refusal] : kCases) {
+    const TempFolder folder;
+    folder.Write("game/UI/Screen.lua", "Screen = {}\n");
+    const std::string file = folder.Write("game/UI/Screen.prefab.json", document);
+    Process tool({kPackTool, "build", folder / "pack", folder / "game"});
+    EXPECT_EQ(tool.AwaitExit(), refusal.empty() ? 0 : 1) << document;
+    EXPECT_EQ(tool.log(), refusal.empty() ? "" : "error: " + file + ": " + refusal + "\n");
+    EXPECT_EQ(base::FileExists(folder / "pack/index"), refusal.empty()) << document;
+  }
+}
+
 /// A package whose start stops short: its scenes are those given, and its pack holds the update's
 /// template, whose script defines nothing unless the folder has one.
 std::string BrokenStart(const TempFolder& folder, const std::vector<std::string>& scenes) {
