@@ -309,6 +309,43 @@ TEST(Sample, AReplayIsSkippedOrLeftByItsButtons) {
   ada.ExpectCleanExit();
 }
 
+// A replay needs no server: one lost while it plays is told of once the replay is over, or left.
+TEST(Sample, AReplayPlaysOnWhenTheLobbyIsLost) {
+  auto server = StartSampleServer();
+  Player ada("Ada");
+  ada.EnterLobby();
+  ada.EnterBattle();
+  ada.Run("D");
+  ada->Send("wait 4s");  // Long enough a battle to lose the server while its replay plays.
+  ada->Send("key Escape");
+  const std::string ending = ada->Await("battle: over; ");
+  ada->Await("result: ");
+
+  const auto watch_and_lose_the_server = [&] {
+    ada->Send(kWatchReplay);
+    ada->Await("replay: Ada joins at ");
+    server.reset();
+    EXPECT_THAT(ada->Await("session: held until the replay ends: "), HasSubstr("no connection"));
+  };
+  watch_and_lose_the_server();
+  EXPECT_EQ(ada->Await("replay: over; "), ending) << "it played on";
+  ada.ExpectProblem("no connection");
+  const std::string output = ada->output();
+  EXPECT_THAT(output.substr(0, output.rfind("replay: over; ")), Not(HasSubstr("problem: ")));
+
+  server = StartSampleServer();
+  ada->Send(kTryAgain);
+  ada->Await("lobby: ping ");
+  watch_and_lose_the_server();
+  ada->Send(kLeaveReplay);
+  ada.ExpectProblem("no connection");
+  const std::string left = ada->output();
+  EXPECT_THAT(left.substr(left.rfind("replay: Ada joins at ")), HasSubstr("lobby: Ada the Knight"))
+      << "over the lobby";
+  ada->Send("quit");
+  ada.ExpectCleanExit();
+}
+
 // A client that finds no HTTP module beside it cannot look for an update, and says so as it would
 // of a server that does not answer. One in the folder above, which the program does not own, is not
 // taken.

@@ -183,6 +183,7 @@ function Battle:Finish()
   result.StateTyping:Reset()
   self.chart:Draw(result.ChartLines, result.ChartValues)
   print(("%s: over; %s"):format(self.source.title, self.rules:Describe()))
+  Session.ShowHeldProblem()  -- Over the result.
 end
 
 function Battle:Close()

@@ -12,4 +12,5 @@ function Camp:Start()
   MusicManager.get_Instance():PlayBackMusic("Music/Lobby", true)
   Session.onWelcome = ShowLobby
   if Session.name then ShowLobby() else Screens.Show("Login") end
+  Session.ShowHeldProblem()  -- Of a replay that was left.
 end
