@@ -63,8 +63,11 @@ for slot = 0, 9 do
   end
 end
 
+-- The list springs to its end for any first row from the one that its cells reach beyond the last
+-- row: past that one, Up would have to undo the steps that moved nothing before it moves the list.
 function Lobby:Scroll(rows)
-  self.first = math.max(1, math.min(HERO_COUNT, self.first + rows))
+  local last = math.max(1, HERO_COUNT - self.CellsCountHero + 2)
+  self.first = math.max(1, math.min(last, self.first + rows))
   self.HeroList:SpringDragObjToTagetCount(self.first)
 end
 
