@@ -30,9 +30,11 @@ constexpr char kTryAgain[] = "tap 0.5 0.6";
 constexpr char kSettings[] = "tap 0.711 0.918";
 constexpr char kFarCamera[] = "tap 0.578 0.556";
 constexpr char kSettingsDone[] = "tap 0.5 0.708";
-// The volume's slider, pressed at its middle and dragged to a little over a third.
+// The volume's slider, pressed at its middle and dragged to about two fifths.
 constexpr std::array kVolumeToAThird = {"press 5 0.5 0.389", "drag 5 0.48 0.389",
                                         "drag 5 0.473 0.389", "lift 5"};
+// A tap on the volume's track at three quarters of the knob's way.
+constexpr char kVolumeToThreeQuarters[] = "tap 0.559375 0.389";
 constexpr char kSkipReplay[] = "tap 0.797 0.153";
 constexpr char kLeaveReplay[] = "tap 0.93 0.153";
 
@@ -263,7 +265,7 @@ TEST(Sample, SettingsAreShownAsSavedAndTheCameraTakesThemIntoBattle) {
   ada->Send(kFarCamera);
   for (const char* line : kVolumeToAThird) ada->Send(line);
   ada->Send("key Escape");
-  EXPECT_EQ(ada->Await("settings: "), "music at 36%, camera far");
+  EXPECT_EQ(ada->Await("settings: "), "music at 39%, camera far");
   ada->Send("quit");
   ada.ExpectCleanExit();
 
@@ -272,9 +274,10 @@ TEST(Sample, SettingsAreShownAsSavedAndTheCameraTakesThemIntoBattle) {
   ada->Send(kSignIn);
   ada.AwaitLobby();
   ada->Send(kSettings);
-  EXPECT_EQ(ada->Await("settings: "), "music at 36%, camera far");
+  EXPECT_EQ(ada->Await("settings: "), "music at 39%, camera far");
+  ada->Send(kVolumeToThreeQuarters);
   ada->Send(kSettingsDone);
-  EXPECT_EQ(ada->Await("settings: "), "music at 36%, camera far") << "as it was shown";
+  EXPECT_EQ(ada->Await("settings: "), "music at 75%, camera far") << "the track's tap is kept";
   ada->Send(kToBattle);
   EXPECT_EQ(ada->Await("battle: the camera stands "), "far");
   ada->Send("quit");
