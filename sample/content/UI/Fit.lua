@@ -13,6 +13,10 @@ function Fit:Update()
   if not root then return end
   local aspect = Screen.get_width() / Screen.get_height()
   local manual = HEIGHT * math.max(1, WIDTH / HEIGHT / aspect)
+  Fit.height = manual
   if aspect < ROOT_NARROWS_BELOW then manual = manual * aspect / ROOT_NARROWS_BELOW end
   root:set_ManualWidth(math.floor(manual + 0.5))
 end
+
+-- The window's height in the interface's units.
+function Fit.Height() return Fit.height or HEIGHT end

@@ -5,6 +5,7 @@ local Session = require "Net.Session"
 function Hud:Update()
   self.Ping:set_text(Session.PingText())
   self.battle:PlaceRings()
+  self.battle:PlacePlates()
 end
 
 -- The hint's pill is as wide as its text, with a margin at each end.
