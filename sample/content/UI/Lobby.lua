@@ -17,7 +17,17 @@ local PORTRAIT_PIXELS = 256
 local PORTRAIT_HALF_HEIGHT = 1.9  -- World units: the hero as he stands in the camp, and a little more.
 local SCENE_LAYER_ONLY = 1
 
+-- Upright, the hero list and the portrait stand over the knight, and the card under him.
+local PORTRAIT = {
+  Heroes = { -200, 300 }, Frame = { 160, 430 }, Portrait = { 160, 430 },
+  Logo = { 0, -112 }, News = { -206, -164 }, Card = { 0, -290 }, Name = { 0, -270 },
+  About = { 0, -336 }, Fight = { 0, -434 }, Ping = { 0, -500 }, Settings = { 0, -590 },
+}
+
+Lobby.OnDestroy = Fit.Forget
+
 function Lobby:Start()
+  Fit.Arrange(self, PORTRAIT)
   local about = Describe(Heroes[KNIGHT])
   self.Name:set_text(Session.name)
   self.About:set_text(about)
