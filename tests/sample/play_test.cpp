@@ -284,6 +284,21 @@ TEST(Sample, SettingsAreShownAsSavedAndTheCameraTakesThemIntoBattle) {
   ada.ExpectCleanExit();
 }
 
+// An upright phone's window has a layout of its own, whose card stands under the knight: its
+// buttons are where the landscape layout, shrunk to the window's width, has none.
+TEST(Sample, AnUprightWindowHasALayoutOfItsOwn) {
+  const auto server = StartSampleServer();
+  Player ada("Ada", "720x1280");
+  ada->Await("login: ");
+  ada->Send("text Ada");
+  ada->Send("tap 0.5 0.87");  // Sign in
+  ada.AwaitLobby();
+  ada->Send("tap 0.5 0.839");  // To battle
+  ada.AwaitDeed("Ada", "joins");
+  ada->Send("quit");
+  ada.ExpectCleanExit();
+}
+
 // The replay's own buttons: one runs it to its end, the other leaves it for the lobby.
 TEST(Sample, AReplayIsSkippedOrLeftByItsButtons) {
   const auto server = StartSampleServer();

@@ -19,10 +19,11 @@ class UIWidget;
 ///
 /// A finger that drags along the slider's box collider, or drags its thumb, sets the value from
 /// where it is: the collider's size along the slider is the whole range, and the slider's origin
-/// is its 0 end; a press on the bar sets it too where `pressSetsValue` asks. The arrow keys step it while it is selected. Every change of the shown value is
-/// sent to `eventReceiver` as `functionName`: as a LuaMessage "OnChangeValue" where the receiver
-/// has a LuaMessageReceiver, else as a plain number. Without a foreground the value is still kept
-/// and reported; nothing is cut and the thumb stays.
+/// is its 0 end; a press on the bar sets it too where `pressSetsValue` asks. The arrow keys step it
+/// while it is selected. Every change of the shown value is sent to `eventReceiver` as
+/// `functionName`: as a LuaMessage "OnChangeValue" where the receiver has a LuaMessageReceiver,
+/// else as a plain number. Without a foreground the value is still kept and reported; nothing is
+/// cut and the thumb stays.
 class UISlider : public IgnoreTimeScale {
  public:
   enum class Direction { Horizontal, Vertical };

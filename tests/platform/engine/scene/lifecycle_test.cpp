@@ -1,9 +1,8 @@
 #include <thread>
 
 #include "base/scope_exit.h"
-#include "platform/engine/scene/scene_manager.h"
-
 #include "platform/engine/scene/probe.h"
+#include "platform/engine/scene/scene_manager.h"
 #include "platform/engine/scene/time.h"
 
 namespace client {
@@ -121,8 +120,8 @@ TEST_F(Lifecycle, TimedDestructionAndFixedStepsRunOnScaledTime) {
   EXPECT_NEAR(Time::get_unscaledTime(), 2, 1e-4);
 }
 
-// A scene that asks at once for the next, as a root scene does, is never drawn by itself. Only whole
-// loads are run through so: one asked for in the background still opens in a later frame.
+// A scene that asks at once for the next, as a root scene does, is never drawn by itself. Only
+// whole loads are run through so: one asked for in the background still opens in a later frame.
 TEST_F(Lifecycle, AScenesStartsThatAskForTheNextOneOpenItBeforeItIsDrawn) {
   SceneManager::SetFinder([](const std::string& name) -> SceneManager::Builder {
     return [name] {
