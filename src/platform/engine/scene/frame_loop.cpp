@@ -82,6 +82,7 @@ void FrameLoop::Step() {
     const std::size_t under_way = SceneManager::loads_under_way();
     world.RunStarts();
     if (!opened || scenes == kScenesAFrame) break;
+    world.Reclaim();  // What the scene before left, so that it is not held while the next loads.
     opened = SceneManager::OpenLoadsAskedSince(under_way);
   }
 
