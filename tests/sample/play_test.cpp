@@ -30,9 +30,11 @@ constexpr char kTryAgain[] = "tap 0.5 0.6";
 constexpr char kSettings[] = "tap 0.711 0.918";
 constexpr char kFarCamera[] = "tap 0.578 0.556";
 constexpr char kSettingsDone[] = "tap 0.5 0.708";
-// The volume's slider, pressed at its middle and dragged to a little over a third.
+// The volume's slider, pressed at its middle and dragged to about two fifths.
 constexpr std::array kVolumeToAThird = {"press 5 0.5 0.389", "drag 5 0.48 0.389",
                                         "drag 5 0.473 0.389", "lift 5"};
+// A tap on the volume's track at three quarters of the knob's way.
+constexpr char kVolumeToThreeQuarters[] = "tap 0.559375 0.389";
 constexpr char kSkipReplay[] = "tap 0.797 0.153";
 constexpr char kLeaveReplay[] = "tap 0.93 0.153";
 
@@ -263,7 +265,7 @@ TEST(Sample, SettingsAreShownAsSavedAndTheCameraTakesThemIntoBattle) {
   ada->Send(kFarCamera);
   for (const char* line : kVolumeToAThird) ada->Send(line);
   ada->Send("key Escape");
-  EXPECT_EQ(ada->Await("settings: "), "music at 36%, camera far");
+  EXPECT_EQ(ada->Await("settings: "), "music at 39%, camera far");
   ada->Send("quit");
   ada.ExpectCleanExit();
 
@@ -272,11 +274,27 @@ TEST(Sample, SettingsAreShownAsSavedAndTheCameraTakesThemIntoBattle) {
   ada->Send(kSignIn);
   ada.AwaitLobby();
   ada->Send(kSettings);
-  EXPECT_EQ(ada->Await("settings: "), "music at 36%, camera far");
+  EXPECT_EQ(ada->Await("settings: "), "music at 39%, camera far");
+  ada->Send(kVolumeToThreeQuarters);
   ada->Send(kSettingsDone);
-  EXPECT_EQ(ada->Await("settings: "), "music at 36%, camera far") << "as it was shown";
+  EXPECT_EQ(ada->Await("settings: "), "music at 75%, camera far") << "the track's tap is kept";
   ada->Send(kToBattle);
   EXPECT_EQ(ada->Await("battle: the camera stands "), "far");
+  ada->Send("quit");
+  ada.ExpectCleanExit();
+}
+
+// An upright phone's window has a layout of its own, whose card stands under the knight: its
+// buttons are where the landscape layout, shrunk to the window's width, has none.
+TEST(Sample, AnUprightWindowHasALayoutOfItsOwn) {
+  const auto server = StartSampleServer();
+  Player ada("Ada", "720x1280");
+  ada->Await("login: ");
+  ada->Send("text Ada");
+  ada->Send("tap 0.5 0.87");  // Sign in
+  ada.AwaitLobby();
+  ada->Send("tap 0.5 0.839");  // To battle
+  ada.AwaitDeed("Ada", "joins");
   ada->Send("quit");
   ada.ExpectCleanExit();
 }
@@ -305,6 +323,43 @@ TEST(Sample, AReplayIsSkippedOrLeftByItsButtons) {
   const std::string output = ada->output();
   EXPECT_THAT(output.substr(output.rfind("replay: Ada joins at ")), Not(HasSubstr("replay: over")))
       << "left before it ran on";
+  ada->Send("quit");
+  ada.ExpectCleanExit();
+}
+
+// A replay needs no server: one lost while it plays is told of once the replay is over, or left.
+TEST(Sample, AReplayPlaysOnWhenTheLobbyIsLost) {
+  auto server = StartSampleServer();
+  Player ada("Ada");
+  ada.EnterLobby();
+  ada.EnterBattle();
+  ada.Run("D");
+  ada->Send("wait 4s");  // Long enough a battle to lose the server while its replay plays.
+  ada->Send("key Escape");
+  const std::string ending = ada->Await("battle: over; ");
+  ada->Await("result: ");
+
+  const auto watch_and_lose_the_server = [&] {
+    ada->Send(kWatchReplay);
+    ada->Await("replay: Ada joins at ");
+    server.reset();
+    EXPECT_THAT(ada->Await("session: held until the replay ends: "), HasSubstr("no connection"));
+  };
+  watch_and_lose_the_server();
+  EXPECT_EQ(ada->Await("replay: over; "), ending) << "it played on";
+  ada.ExpectProblem("no connection");
+  const std::string output = ada->output();
+  EXPECT_THAT(output.substr(0, output.rfind("replay: over; ")), Not(HasSubstr("problem: ")));
+
+  server = StartSampleServer();
+  ada->Send(kTryAgain);
+  ada->Await("lobby: ping ");
+  watch_and_lose_the_server();
+  ada->Send(kLeaveReplay);
+  ada.ExpectProblem("no connection");
+  const std::string left = ada->output();
+  EXPECT_THAT(left.substr(left.rfind("replay: Ada joins at ")), HasSubstr("lobby: Ada the Knight"))
+      << "over the lobby";
   ada->Send("quit");
   ada.ExpectCleanExit();
 }

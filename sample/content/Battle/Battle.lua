@@ -165,6 +165,52 @@ function Battle:PlaceRings()
   for _, view in pairs(self.views) do view:PlaceRing() end
 end
 
+-- In the screen's units: a plate reaches this far above its anchor (the top of its name) and this
+-- far below it (the bottom of its bar), and keeps this much room from the top edge.
+local PLATE_TOP, PLATE_BOTTOM, TOP_MARGIN = 38, 8, 6
+local PLATE_GAP = 4  -- Between plates side by side, or one above the other.
+
+-- The name plates of the units in sight, where their anchors put them (in the last frame) but
+-- within the top edge, and apart: a plate that would run into one placed before it, lower on the
+-- screen, goes up over it, or, where the edge leaves no room, down under it.
+function Battle:PlacePlates()
+  local plates = {}
+  for _, view in pairs(self.views) do
+    if view.seen then
+      local at = view.bar.gameObject:get_transform():get_localPosition()
+      table.insert(plates, { bar = view.bar, x = at:x(), anchor = at:y(),
+                             half = view.bar:HalfWidth(), id = view.unit.id })
+    end
+  end
+  table.sort(plates, function(a, b)
+    if a.anchor ~= b.anchor then return a.anchor < b.anchor end
+    return a.id < b.id
+  end)
+  local top = Fit.Height() / 2 - TOP_MARGIN - PLATE_TOP
+  local height = PLATE_TOP + PLATE_BOTTOM + PLATE_GAP
+  local placed = {}
+  local function Blocker(plate, y)
+    for _, other in ipairs(placed) do
+      if math.abs(plate.x - other.x) < plate.half + other.half + PLATE_GAP
+         and math.abs(y - other.y) < height then
+        return other
+      end
+    end
+  end
+  for _, plate in ipairs(plates) do
+    local y = math.min(plate.anchor, top)
+    for _ = 1, #placed do
+      local other = Blocker(plate, y)
+      if not other then break end
+      y = other.y + height
+      if y > top then y = other.y - height end
+    end
+    plate.y = y
+    table.insert(placed, plate)
+    plate.bar:Lift(y - plate.anchor)
+  end
+end
+
 function Battle:Finish()
   Session.onWelcome = function() end
   if self.source.Save then self.source:Save() end
@@ -183,6 +229,7 @@ function Battle:Finish()
   result.StateTyping:Reset()
   self.chart:Draw(result.ChartLines, result.ChartValues)
   print(("%s: over; %s"):format(self.source.title, self.rules:Describe()))
+  Session.ShowHeldProblem()  -- Over the result.
 end
 
 function Battle:Close()

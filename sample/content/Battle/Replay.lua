@@ -1,5 +1,6 @@
 -- Where a battle's frames come from when it is watched again: its record.
 local Messages = require "Net.Messages"
+local Session = require "Net.Session"
 
 local Replay = { title = "replay", hint = "Replay        Skip, Esc  to the end" }
 Replay.__index = Replay
@@ -8,6 +9,7 @@ function Replay.New(recordPath) return setmetatable({ recordPath = recordPath },
 
 function Replay:Start(battle)
   self.battle, self.file = battle, LuaRecordFile.GetRecordFile(self.recordPath)
+  Session.HoldProblems()  -- It plays to its end without the server.
   battle.hud:ShowReplayControls()
   battle:Enter(Messages.Body(LuaRecordFile.GetEnterData(self.file)))
   while not battle.own and self:Tick() do end  -- What happened before the player came.

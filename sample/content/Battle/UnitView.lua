@@ -66,7 +66,7 @@ function UnitView:IsHit()
   if not self.seen then return end
   -- The bar rides the unit in the screen's own units, which are those of the numbers.
   local at = self.bar.gameObject:get_transform():get_localPosition()
-  local x, y = at:x(), at:y() + NUMBERS_OVER_BAR
+  local x, y = at:x(), at:y() + (self.bar.lifted or 0) + NUMBERS_OVER_BAR
   local numbers = SceneUIMgr.get_Instance()
   if self.unit.health == 0 then
     numbers:AddCritical(x, y, KNOCK_OUT_NUMBER, self.unit.lost)

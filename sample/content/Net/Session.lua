@@ -9,6 +9,8 @@ local Session = {
   battlePort = nil,
   ping = nil,  -- In milliseconds.
   onWelcome = nil,  -- Set by the screen: what to do once in the lobby, or in it again.
+  holding = false,  -- While something plays that needs no server, a failure waits for its end.
+  held = nil,  -- The failure that waits.
 }
 
 local function Connect()
@@ -38,7 +40,20 @@ end
 
 function Session.Fail(text)
   Session.Close()
+  if Session.holding then
+    Session.held = Session.held or text
+    return print("session: held until the replay ends: " .. text)
+  end
   Screens.ShowProblem(text, Connect)
+end
+
+-- A replay needs no server: one that is lost meanwhile is told of once the replay is over or left.
+function Session.HoldProblems() Session.holding = true end
+
+function Session.ShowHeldProblem()
+  local text = Session.held
+  Session.holding, Session.held = false, nil
+  if text then Screens.ShowProblem(text, Connect) end
 end
 
 function Session.PingText() return Session.ping and ("Ping %d ms"):format(Session.ping) or "" end

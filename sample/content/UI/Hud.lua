@@ -5,10 +5,16 @@ local Session = require "Net.Session"
 function Hud:Update()
   self.Ping:set_text(Session.PingText())
   self.battle:PlaceRings()
+  self.battle:PlacePlates()
 end
 
 -- The hint's pill is as wide as its text, with a margin at each end.
 local HINT_MARGIN = 24
+
+-- Upright, the window is too narrow for the hint beside the controls: it stands over them.
+function Hud:Start() Fit.Arrange(self, { ["Hint/Help"] = { 0, 256 } }) end
+
+Hud.OnDestroy = Fit.Forget
 
 function Hud:ShowHint(text)
   self.Hint:set_text(text)

@@ -17,7 +17,17 @@ local PORTRAIT_PIXELS = 256
 local PORTRAIT_HALF_HEIGHT = 1.9  -- World units: the hero as he stands in the camp, and a little more.
 local SCENE_LAYER_ONLY = 1
 
+-- Upright, the hero list and the portrait stand over the knight, and the card under him.
+local PORTRAIT = {
+  Heroes = { -200, 300 }, Frame = { 160, 430 }, Portrait = { 160, 430 },
+  Logo = { 0, -112 }, News = { -206, -164 }, Card = { 0, -290 }, Name = { 0, -270 },
+  About = { 0, -336 }, Fight = { 0, -434 }, Ping = { 0, -500 }, Settings = { 0, -590 },
+}
+
+Lobby.OnDestroy = Fit.Forget
+
 function Lobby:Start()
+  Fit.Arrange(self, PORTRAIT)
   local about = Describe(Heroes[KNIGHT])
   self.Name:set_text(Session.name)
   self.About:set_text(about)
@@ -63,8 +73,11 @@ for slot = 0, 9 do
   end
 end
 
+-- The list springs to its end for any first row from the one that its cells reach beyond the last
+-- row: past that one, Up would have to undo the steps that moved nothing before it moves the list.
 function Lobby:Scroll(rows)
-  self.first = math.max(1, math.min(HERO_COUNT, self.first + rows))
+  local last = math.max(1, HERO_COUNT - self.CellsCountHero + 2)
+  self.first = math.max(1, math.min(last, self.first + rows))
   self.HeroList:SpringDragObjToTagetCount(self.first)
 end
 

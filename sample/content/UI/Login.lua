@@ -2,7 +2,16 @@ Login = {}
 
 local Session = require "Net.Session"
 
+-- Upright, the card stands under the knight.
+local PORTRAIT = {
+  Logo = { 0, -152 }, News = { 0, -228 }, Card = { 0, -330 }, Title = { 0, -310 },
+  Name = { 0, -392 }, SignIn = { 0, -474 }, Status = { 0, -540 },
+}
+
+Login.OnDestroy = Fit.Forget
+
 function Login:Start()
+  Fit.Arrange(self, PORTRAIT)
   local news, name = require "News", PlayerPrefs.GetString("name", "")
   self.News:set_text(news)
   self.Name:Init()  -- So that it knows its placeholder before that is replaced.

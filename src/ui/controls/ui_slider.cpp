@@ -124,6 +124,10 @@ void UISlider::ShowBar() {
   if (foreground) foreground->get_gameObject()->SetActive(true);
 }
 
+void UISlider::OnPress(bool pressed) {
+  if (pressed && pressSetsValue) UpdateDrag();
+}
+
 void UISlider::OnDrag(Vector2) { UpdateDrag(); }
 
 void UISlider::OnPressThumb(GameObject&, bool pressed) {

@@ -19,10 +19,11 @@ class UIWidget;
 ///
 /// A finger that drags along the slider's box collider, or drags its thumb, sets the value from
 /// where it is: the collider's size along the slider is the whole range, and the slider's origin
-/// is its 0 end. The arrow keys step it while it is selected. Every change of the shown value is
-/// sent to `eventReceiver` as `functionName`: as a LuaMessage "OnChangeValue" where the receiver
-/// has a LuaMessageReceiver, else as a plain number. Without a foreground the value is still kept
-/// and reported; nothing is cut and the thumb stays.
+/// is its 0 end; a press on the bar sets it too where `pressSetsValue` asks. The arrow keys step it
+/// while it is selected. Every change of the shown value is sent to `eventReceiver` as
+/// `functionName`: as a LuaMessage "OnChangeValue" where the receiver has a LuaMessageReceiver,
+/// else as a plain number. Without a foreground the value is still kept and reported; nothing is
+/// cut and the thumb stays.
 class UISlider : public IgnoreTimeScale {
  public:
   enum class Direction { Horizontal, Vertical };
@@ -35,6 +36,9 @@ class UISlider : public IgnoreTimeScale {
   int numberOfSteps = 0;  ///< 0 or 1 is continuous; n shows only 0, 1/(n-1), ... 1.
   int thumbOffset = 0;    ///< Added to the thumb's coordinate along the slider.
   bool Reverse = false;   ///< For UIFilledSlider: the thumb travels to the negative side.
+  /// A press on the bar sets the value at once, as one on the thumb does. Without it, the bar
+  /// waits for the finger to move, so that a press meant for something behind passes it by.
+  bool pressSetsValue = false;
 
   /// A slot for the scripts; the slider never fills it.
   static inline Handle<UISlider> current;
@@ -77,6 +81,7 @@ class UISlider : public IgnoreTimeScale {
   float mStepValue = 1;
 
  private:
+  SK_HANDLER void OnPress(bool pressed);
   SK_HANDLER void OnDrag(OrvanEngine::Vector2 delta);
   SK_HANDLER void OnKey(OrvanEngine::KeyCode key);
   void OnPressThumb(OrvanEngine::GameObject& go, bool pressed);

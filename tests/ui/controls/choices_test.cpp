@@ -135,6 +135,10 @@ TEST_F(Choices, ASliderFollowsTheFingerAndItsThumbAndReportsEachNewValueOnce) {
   EXPECT_EQ(UICamera::get_selectedObject(), slider->get_gameObject());
   EXPECT_EQ(Key(KeyCode::LeftArrow), "Volume_OnChangeValue(self,0.875)");
   EXPECT_EQ(Key(KeyCode::UpArrow), "") << "a horizontal slider";
+
+  slider->pressSetsValue = true;
+  EXPECT_EQ(Tap({-50, 200}), "Volume_OnChangeValue(self,0.25)") << "a tap on the bar, if asked";
+  EXPECT_EQ(Tap({400, 200}), "") << "beside it";
 }
 
 TEST_F(Choices, ScriptsStepAndAnimateASliderOnGameTime) {

@@ -32,6 +32,9 @@ struct Loop {
 
 Loop& TheLoop() { return base::Immortal<Loop>(); }
 
+// How many scenes, each asked for by the starts of the one before, open within one frame.
+constexpr int kScenesAFrame = 4;
+
 std::vector<std::function<void()>> TakePosted() {
   const std::scoped_lock lock(TheLoop().posted_mutex);
   return std::exchange(TheLoop().posted, {});
@@ -72,8 +75,16 @@ void FrameLoop::Step() {
   Time::BeginFrame();
   Raise(on_begin());
   for (std::function<void()>& work : TakePosted()) base::Guarded(nullptr, std::move(work));
-  SceneManager::AdvanceLoads();
-  world.RunStarts();
+  // A scene whose starts ask at once for the next one, as the root's driver asks for the first,
+  // gives way to it before it is drawn: it would else show a frame by itself, an empty one.
+  bool opened = SceneManager::AdvanceLoads();
+  for (int scenes = 1;; ++scenes) {
+    const std::size_t under_way = SceneManager::loads_under_way();
+    world.RunStarts();
+    if (!opened || scenes == kScenesAFrame) break;
+    world.Reclaim();  // What the scene before left, so that it is not held while the next loads.
+    opened = SceneManager::OpenLoadsAskedSince(under_way);
+  }
 
   while (Time::NextFixedStep()) world.Run(Phase::kFixedUpdate);
   world.Run(Phase::kUpdate);

@@ -107,16 +107,35 @@ void SceneManager::SetFinder(Finder finder) { TheScenes().finder = finder; }
 
 int SceneManager::single_load_requests() { return TheScenes().single_requests; }
 
-void SceneManager::AdvanceLoads() {
+bool SceneManager::AdvanceLoads() {
   std::vector<Ref<SceneLoad>>& loads = TheScenes().loads;
+  bool opened = false;
   for (std::size_t i = 0, count = loads.size(); i < count; ++i) {
     const Ref<SceneLoad> load = loads[i];
     if (std::exchange(load->progress, kReadyProgress) < kReadyProgress) continue;
     if (!load->get_allowSceneActivation()) continue;
     ActivateLogged(*load);
+    opened = true;
   }
   std::erase_if(loads, [](const Ref<SceneLoad>& load) { return load->get_isDone(); });
+  return opened;
 }
+
+bool SceneManager::OpenLoadsAskedSince(std::size_t since) {
+  std::vector<Ref<SceneLoad>>& loads = TheScenes().loads;
+  bool opened = false;
+  // The loads that these open may ask for more, which wait for the next call.
+  for (std::size_t i = since, count = loads.size(); i < count; ++i) {
+    const Ref<SceneLoad> load = loads[i];
+    if (load->progress < kReadyProgress || !load->get_allowSceneActivation()) continue;
+    ActivateLogged(*load);
+    opened = true;
+  }
+  std::erase_if(loads, [](const Ref<SceneLoad>& load) { return load->get_isDone(); });
+  return opened;
+}
+
+std::size_t SceneManager::loads_under_way() { return TheScenes().loads.size(); }
 
 void SceneManager::Reset() {
   TheScenes().loads.clear();

@@ -54,7 +54,12 @@ class SK_STATIC SceneManager {
   static int single_load_requests();
 
   // For the frame loop.
-  static void AdvanceLoads();
+  /// Returns whether it opened a scene.
+  static bool AdvanceLoads();
+  /// Opens the whole (not asynchronous) loads asked for since there were `since` loads under way,
+  /// such as those that the starts of a scene just opened ask for. Returns whether it opened one.
+  static bool OpenLoadsAskedSince(std::size_t since);
+  static std::size_t loads_under_way();
   static void Reset();
 };
 

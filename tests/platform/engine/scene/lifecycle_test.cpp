@@ -1,6 +1,8 @@
 #include <thread>
 
+#include "base/scope_exit.h"
 #include "platform/engine/scene/probe.h"
+#include "platform/engine/scene/scene_manager.h"
 #include "platform/engine/scene/time.h"
 
 namespace client {
@@ -116,6 +118,33 @@ TEST_F(Lifecycle, TimedDestructionAndFixedStepsRunOnScaledTime) {
   EXPECT_FALSE(probe);
   EXPECT_EQ(steps, 10);
   EXPECT_NEAR(Time::get_unscaledTime(), 2, 1e-4);
+}
+
+// A scene that asks at once for the next, as a root scene does, is never drawn by itself. Only
+// whole loads are run through so: one asked for in the background still opens in a later frame.
+TEST_F(Lifecycle, AScenesStartsThatAskForTheNextOneOpenItBeforeItIsDrawn) {
+  SceneManager::SetFinder([](const std::string& name) -> SceneManager::Builder {
+    return [name] {
+      const Handle<GameObject> object = NewObject(name);
+      const Handle<FrameProbe> probe = object->AddComponent<FrameProbe>();
+      if (name == "Root") probe->hooks["Start"] = [] { SceneManager::LoadScene("Login"); };
+      if (name == "Login") probe->hooks["Start"] = [] { SceneManager::LoadSceneAsync("Later"); };
+      return std::vector{object};
+    };
+  });
+  const base::ScopeExit forget_scenes([] { SceneManager::SetFinder(nullptr); });
+  std::vector<std::string> drawn;
+  const Event<>::Handler draw = [&] { drawn.push_back(SceneManager::GetActiveScene().name); };
+  FrameLoop::on_draw().Add(draw);
+
+  SceneManager::LoadScene("Root");
+  RunFrames(1);
+  EXPECT_EQ(Probe::TakeJournal(),
+            "Root.Awake Root.OnEnable Root.Start Login.Awake Login.OnEnable Root.OnDisable "
+            "Root.OnDestroy Login.Start Login.Update Login.Pose Login.Late");
+  RunFrames(3);
+  FrameLoop::on_draw().Remove(draw);
+  EXPECT_THAT(drawn, ElementsAre("Login", "Login", "Later", "Later"));
 }
 
 TEST_F(Lifecycle, PauseAndQuitAreDelivered) {
