@@ -9,12 +9,14 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include <fmt/core.h>
@@ -36,9 +38,24 @@ struct Block {
   std::uint32_t id;
 };
 
-std::byte PatternAt(std::uint32_t id, std::size_t at) {
-  const std::uint32_t mixed = (id ^ static_cast<std::uint32_t>(at) * 0x9E3779B1u) * 0x85EBCA6Bu;
-  return static_cast<std::byte>(mixed >> 24);
+/// The word at that place of a block, which tells the block apart from every other.
+std::uint64_t PatternAt(std::uint32_t id, std::size_t word) {
+  return (std::uint64_t{id} << 32 | word) * 0x9E3779B97F4A7C15u;
+}
+
+/// Calls visit(place, bytes, word) for each of the block's words, the last one cut short to its
+/// size. Whole words go by a constant size, which the compiler makes single loads and stores of.
+template <class Visit>
+void ForEachWord(const Block& block, Visit visit) {
+  constexpr std::size_t kWord = sizeof(std::uint64_t);
+  const std::size_t whole = block.size / kWord;
+  for (std::size_t word = 0; word < whole; ++word) {
+    visit(block.memory + word * kWord, std::integral_constant<std::size_t, kWord>(),
+          PatternAt(block.id, word));
+  }
+  if (const std::size_t rest = block.size % kWord; rest > 0) {
+    visit(block.memory + whole * kWord, rest, PatternAt(block.id, whole));
+  }
 }
 
 /// What the threads share: the blocks handed from one to another, and the first fault found.
@@ -46,16 +63,20 @@ class Shared {
  public:
   Block New(std::size_t size) {
     const Block block{static_cast<std::byte*>(ObjectHeap::Allocate(size)), size, next_id_++};
-    for (std::size_t at = 0; at < size; ++at) block.memory[at] = PatternAt(block.id, at);
+    ForEachWord(block, [](std::byte* at, auto bytes, std::uint64_t word) {
+      std::memcpy(at, &word, bytes);
+    });
     return block;
   }
 
   void Check(const Block& block) {
-    for (std::size_t at = 0; at < block.size; ++at) {
-      if (block.memory[at] != PatternAt(block.id, at)) {
-        return Fault(fmt::format("Byte {} of a block of {} bytes changed", at, block.size));
-      }
-    }
+    bool intact = true;
+    ForEachWord(block, [&](const std::byte* at, auto bytes, std::uint64_t word) {
+      std::uint64_t found = 0;
+      std::memcpy(&found, at, bytes);
+      intact = intact && std::memcmp(&found, &word, bytes) == 0;
+    });
+    if (!intact) Fault(fmt::format("A block of {} bytes changed", block.size));
   }
 
   void Free(const Block& block) {
