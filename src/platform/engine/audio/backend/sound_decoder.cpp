@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <string_view>
 
@@ -13,9 +14,9 @@ namespace {
 
 constexpr int kMaxRate = 192000;
 
-// A generous bound: no format that the library reads packs more frames into a byte than FLAC can,
-// whose frame holds at most 65535 samples of each channel in at least 12 bytes. A file that claims
-// more than that is lying about its length.
+// A generous bound, that of the densest kind the library knows: a frame of FLAC holds at most 65535
+// samples of each channel, in at least 12 bytes. A file that claims more frames than that is lying
+// about its length.
 constexpr sf_count_t kMostFramesPerByte = 65535 / 12 + 1;
 
 // The format tags of a WAV file's "fmt " chunk that the library hands to its MPEG decoder, which
