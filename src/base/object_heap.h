@@ -28,13 +28,18 @@ namespace base {
 /// region (1 GiB) is full, or where it could not be reserved, slabs come from the general heap and
 /// go back to it as they empty. Under the address sanitizer everything goes to the general heap, so
 /// that it watches every object's bounds.
+///
+/// A second free of a block, or a free of a pointer that the heap did not give for that size, would
+/// hand one slot to two objects, and the use of one would corrupt the other. Free finds both, by a
+/// bit of each slot that is set while its block is in use, and ends the process with one line on
+/// standard error that names the pointer and the size class. The check stays on in release builds.
 class ObjectHeap {
  public:
   static constexpr std::size_t kLargest = 2048;
 
   /// Never null: throws std::bad_alloc.
   static void* Allocate(std::size_t size);
-  /// Takes the size that was given to Allocate.
+  /// Takes the size that was given to Allocate. Aborts for a block that is not in use (see above).
   static void Free(void* memory, std::size_t size) noexcept;
 
   /// How many blocks the calling thread has taken from the slabs. The general heap's own are not

@@ -15,8 +15,16 @@ constexpr std::array<std::string_view, 6> kSecretParts = {"token",  "password", 
                                                           "secret", "session",  "ticket"};
 
 // Words that are a secret on their own, or at the end of a name run together, as "appkey".
-constexpr std::array<std::string_view, 5> kSecretWords = {"key", "keys", "sign", "signature",
-                                                          "pwd"};
+constexpr std::array<std::string_view, 6> kSecretWords = {"key",       "keys", "sign",
+                                                          "signature", "sig",  "pwd"};
+
+// An HTTP header whose value is a scheme's name and then the credentials.
+constexpr std::string_view kAuthorization = "authorization";
+
+// What ends a value that is URL-encoded, as `token%3Dabc%26uid%3D1`, besides what ends any value:
+// an encoded "&", ",", ";", blank, quote, "}" or "]".
+constexpr std::array<std::string_view, 8> kEncodedEnds = {"%26", "%2C", "%3B", "%20",
+                                                          "%22", "%27", "%7D", "%5D"};
 
 bool IsNameChar(char c) {
   return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
@@ -72,10 +80,27 @@ std::size_t EndOfNested(std::string_view text, std::size_t at) {
   return at;
 }
 
+bool IsHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
+
+/// Whether a URL's escape, such as "%3D", starts at `at`.
+bool IsEscape(std::string_view text, std::size_t at) {
+  return at + 2 < text.size() && text[at] == '%' && IsHex(text[at + 1]) && IsHex(text[at + 2]);
+}
+
+bool IsEscapeOf(std::string_view text, std::size_t at, std::string_view escape) {
+  return IsEscape(text, at) && ToLower(text.substr(at, 3)) == ToLower(escape);
+}
+
 struct Span {
   std::size_t begin = 0;
   std::size_t end = 0;
 };
+
+/// The separator of a name from its value at `at`: ":", "=", or "=" URL-encoded.
+std::size_t SeparatorAt(std::string_view text, std::size_t at) {
+  if (at < text.size() && (text[at] == ':' || text[at] == '=')) return 1;
+  return IsEscapeOf(text, at, "%3D") ? 3 : 0;
+}
 
 /// The part of the value that starts at `at` which is masked.
 Span ValueAt(std::string_view text, std::size_t at) {
@@ -97,6 +122,53 @@ Span ValueAt(std::string_view text, std::size_t at) {
   return {at, end};
 }
 
+/// A URL-encoded value, which its escapes end too.
+Span EncodedValueAt(std::string_view text, std::size_t at) {
+  Span value = ValueAt(text, at);
+  for (std::size_t i = value.begin; i < value.end; ++i) {
+    const auto ends_here = [&](std::string_view end) { return IsEscapeOf(text, i, end); };
+    if (std::ranges::any_of(kEncodedEnds, ends_here)) value.end = i;
+  }
+  return value;
+}
+
+/// Past the name of an authorization scheme, as "Bearer", and the blanks after it; `at` when none
+/// is there.
+std::size_t SkipScheme(std::string_view text, std::size_t at, std::size_t end) {
+  std::size_t scheme_end = at;
+  while (scheme_end < end && std::isalpha(static_cast<unsigned char>(text[scheme_end]))) {
+    ++scheme_end;
+  }
+  const std::size_t credentials = SkipBlanks(text, scheme_end);
+  return scheme_end > at && credentials > scheme_end && credentials < end ? credentials : at;
+}
+
+/// The credentials of an authorization header's value, which follow the scheme, when one is named.
+Span CredentialsAt(std::string_view text, std::size_t at) {
+  const Span value = ValueAt(text, at);
+  if (value.begin != at) return {SkipScheme(text, value.begin, value.end), value.end};  // Quoted.
+  return ValueAt(text, SkipScheme(text, at, text.size()));
+}
+
+/// The secret of the value that starts at `at`, after the separator and blanks.
+Span SecretAt(std::string_view text, std::string_view name, std::size_t at, bool encoded) {
+  if (ToLower(name).ends_with(kAuthorization)) return CredentialsAt(text, at);
+  if (!NamesSecret(name)) return {};
+  return encoded ? EncodedValueAt(text, at) : ValueAt(text, at);
+}
+
+/// The text of an element `<name>` or `<name attributes>` at `at` whose name NamesSecret, up to the
+/// next tag; empty for anything else.
+Span ElementTextAt(std::string_view text, std::size_t at) {
+  std::size_t end = at + 1;
+  while (end < text.size() && (IsNameChar(text[end]) || text[end] == ':')) ++end;
+  if (end == at + 1 || !NamesSecret(text.substr(at + 1, end - at - 1))) return {};
+  const std::size_t tag_end = text.find_first_of("<>", end);
+  if (tag_end == text.npos || text[tag_end] != '>' || text[tag_end - 1] == '/') return {};
+  const std::size_t value_end = std::min(text.find('<', tag_end), text.size());
+  return {tag_end + 1, value_end};
+}
+
 }  // namespace
 
 bool NamesSecret(std::string_view name) {
@@ -111,7 +183,24 @@ std::string MaskSecretValues(std::string_view text) {
   std::string masked;
   masked.reserve(text.size());
   std::size_t at = 0;
+  const auto mask = [&](Span secret) {
+    masked += text.substr(at, secret.begin - at);
+    masked += kMaskedSecret;
+    at = secret.end;
+  };
   while (at < text.size()) {
+    if (IsEscape(text, at)) {
+      // An escape's digits are not the start of the name that follows it.
+      masked += text.substr(at, 3);
+      at += 3;
+      continue;
+    }
+    if (text[at] == '<') {
+      if (const Span secret = ElementTextAt(text, at); secret.begin < secret.end) {
+        mask(secret);
+        continue;
+      }
+    }
     if (!IsNameChar(text[at])) {
       masked += text[at++];
       continue;
@@ -120,15 +209,12 @@ std::string MaskSecretValues(std::string_view text) {
     while (at < text.size() && IsNameChar(text[at])) ++at;
     masked += text.substr(name_begin, at - name_begin);
 
-    std::size_t next = SkipBlanks(text, SkipQuote(text, at));
-    if (next >= text.size() || (text[next] != ':' && text[next] != '=')) continue;
-    if (!NamesSecret(text.substr(name_begin, at - name_begin))) continue;
-    const Span value = ValueAt(text, SkipBlanks(text, next + 1));
-    if (value.begin == value.end) continue;
-
-    masked += text.substr(at, value.begin - at);
-    masked += kMaskedSecret;
-    at = value.end;
+    const std::size_t next = SkipBlanks(text, SkipQuote(text, at));
+    const std::size_t separator = SeparatorAt(text, next);
+    if (separator == 0) continue;
+    const Span secret = SecretAt(text, text.substr(name_begin, at - name_begin),
+                                 SkipBlanks(text, next + separator), separator > 1);
+    if (secret.begin < secret.end) mask(secret);
   }
   return masked;
 }

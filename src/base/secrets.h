@@ -20,7 +20,9 @@ bool NamesSecret(std::string_view name);
 /// The text with the value of every `name: value` and `name=value` whose name NamesSecret masked,
 /// whatever its length: for lines that hold JSON, escaped JSON, a query or a form. A quoted value
 /// keeps its quotes, and null stays as it is. A value that is an object or an array is masked
-/// whole.
+/// whole. So are the value of a URL-encoded pair, as `token%3Dabc`, up to the encoded separator
+/// that ends it; the text of an element such as `<token>abc</token>`; and the credentials of an
+/// `Authorization` header, after the scheme that it names, as in `Authorization: Bearer ***`.
 std::string MaskSecretValues(std::string_view text);
 
 }  // namespace base

@@ -33,6 +33,10 @@ class SlabRegion {
   /// Takes back a slab that Take gave.
   void Give(void* slab);
 
+  /// The space, empty when it could not be reserved. Fixed for the region's life.
+  const void* begin() const { return reinterpret_cast<const void*>(begin_); }
+  const void* end() const { return reinterpret_cast<const void*>(end_); }
+
   bool Holds(const void* memory) const {
     const auto address = reinterpret_cast<std::uintptr_t>(memory);
     return address - begin_ < end_ - begin_;

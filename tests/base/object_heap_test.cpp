@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <thread>
 #include <vector>
@@ -101,6 +102,58 @@ TEST(ObjectHeap, AVectorGrowsThereAndIsCounted) {
   for (int i = 0; i < 1000; ++i) numbers.push_back(i);
   EXPECT_EQ(numbers[999] - numbers[0], 999);
   EXPECT_GT(ObjectHeap::allocations(), before);
+}
+
+// Either fault would hand one slot to two objects, so the process ends, with a line that names the
+// size class. The check stays on in release builds.
+TEST(ObjectHeapDeathTest, AFreeOfABlockNotInUseEndsTheProcess) {
+  if (!ObjectHeap::keeps_own_blocks())
+    GTEST_SKIP() << "The sanitizer's build uses the general heap, and the sanitizer checks frees";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto twice = [](std::size_t size, int between) {
+    void* const memory = ObjectHeap::Allocate(size);
+    ObjectHeap::Free(memory, size);
+    // Enough others that the block goes back from the thread's cache to its slab.
+    std::vector<void*> others;
+    for (int i = 0; i < between; ++i) others.push_back(ObjectHeap::Allocate(size));
+    for (void* other : others) ObjectHeap::Free(other, size);
+    ObjectHeap::Free(memory, size);
+  };
+  const struct {
+    const char* what;
+    std::function<void()> free;
+    const char* line;
+  } kCases[] = {
+      {"freed twice at once", [&] { twice(100, 0); },
+       "^Object heap: a second free of the block 0x[0-9a-f]+, in size class 6 of 112-byte "
+       "blocks\n"},
+      {"freed twice, the second time after it was reused and freed", [&] { twice(2000, 100); },
+       "a second free of the block 0x[0-9a-f]+, in size class 39 of 2048-byte blocks"},
+      {"freed as a block of another size", [] { ObjectHeap::Free(ObjectHeap::Allocate(48), 200); },
+       "a free of a block that the heap did not give, 0x[0-9a-f]+, in size class 12 of 208-byte"},
+      {"inside a block",
+       [] { ObjectHeap::Free(static_cast<std::byte*>(ObjectHeap::Allocate(64)) + 16, 64); },
+       "did not give, 0x[0-9a-f]+, in size class 3 of 64-byte blocks"},
+      {"from the general heap", [] { ObjectHeap::Free(new std::byte[64], 64); },
+       "did not give, 0x[0-9a-f]+, in size class 3 of 64-byte blocks"},
+      {"on the stack",
+       [] {
+         alignas(16) std::byte local[300];
+         ObjectHeap::Free(local, sizeof(local));
+       },
+       "did not give, 0x[0-9a-f]+, in size class 17 of 320-byte blocks"},
+  };
+  for (const auto& [what, free, line] : kCases) EXPECT_DEATH(free(), line) << what;
+}
+
+TEST(ObjectHeap, BlocksFreedOnAnotherThreadAreInUseAgainWhenReused) {
+  std::vector<void*> blocks;
+  for (int i = 0; i < 500; ++i) blocks.push_back(ObjectHeap::Allocate(80));
+  std::thread([&] {
+    for (void* block : blocks) ObjectHeap::Free(block, 80);
+  }).join();
+  // Taken again here, from the slabs that the other thread gave them back to, and freed once each.
+  ExpectMarksAndGiveBack(TakeMarked(std::vector<std::size_t>(500, 80)));
 }
 
 struct Small : HostObject {

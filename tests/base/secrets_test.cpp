@@ -34,5 +34,29 @@ TEST(Secrets, TheValuesOfSecretsAreMaskedWhateverTheirLengthAndForm) {
   for (const auto& [line, masked] : kCases) EXPECT_EQ(MaskSecretValues(line), masked) << line;
 }
 
+TEST(Secrets, HeadersElementsAndEncodedPairsAreMaskedToo) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"Authorization: Bearer eyJhbGciOi.eyJzdWIi.SflKx done", "Authorization: Bearer *** done"},
+      {"proxy-authorization:Basic dXNlcjpwYXNz", "proxy-authorization:Basic ***"},
+      {R"({"Authorization": "Bearer abc.def", "Accept": "*/*"})",
+       R"({"Authorization": "Bearer ***", "Accept": "*/*"})"},
+      {R"(headers:"{\"authorization\":\"Token t0k\"}")",
+       R"(headers:"{\"authorization\":\"Token ***\"}")"},
+      {"Authorization: 0cc175b9", "Authorization: ***"},
+      {"<reply><token>abc123</token><uid>7</uid></reply>",
+       "<reply><token>***</token><uid>7</uid></reply>"},
+      {R"(<ns:sessionId type="s">S-1</ns:sessionId>)",
+       R"(<ns:sessionId type="s">***</ns:sessionId>)"},
+      {"<token/><keyboard>qwerty</keyboard>", "<token/><keyboard>qwerty</keyboard>"},
+      {"cb=https%3A%2F%2Fhost%2Fcb%3Fticket%3DST-1%26state%3D2",
+       "cb=https%3A%2F%2Fhost%2Fcb%3Fticket%3D***%26state%3D2"},
+      {"body=uid%3d1%26signType%3dmd5%26token%3Dab%2Bc%3D%3D",
+       "body=uid%3d1%26signType%3d***%26token%3D***"},
+      {"url=/pay?sig=9f86d0&amount=1&signature=e3b0c4", "url=/pay?sig=***&amount=1&signature=***"},
+      {"100%Free of tokens", "100%Free of tokens"},
+  };
+  for (const auto& [line, masked] : kCases) EXPECT_EQ(MaskSecretValues(line), masked) << line;
+}
+
 }  // namespace
 }  // namespace base

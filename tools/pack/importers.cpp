@@ -9,6 +9,7 @@
 #include "pack/render/render_importers.h"
 #include "pack/tables/table_baker.h"
 #include "platform/core/lua/source_loading.h"
+#include "platform/engine/audio/audio_clip.h"
 
 namespace pack {
 namespace {
@@ -32,7 +33,9 @@ void ImportTextAsset(Import& import) {
 }
 
 void ImportSound(Import& import) {
-  import.AddAsset("AudioClip", import.ReadSidecar(), import.Read());
+  base::Bytes file = import.Read();
+  OrvanEngine::AudioClip::CheckFormat(file);
+  import.AddAsset("AudioClip", import.ReadSidecar(), std::move(file));
 }
 
 void ImportMovie(Import& import) {

@@ -61,7 +61,10 @@ void ResLoader::LoadDependence() {
       Cast<AssetBundleManifest>(loader.dependence_bundle_->LoadAsset("assetbundlemanifest"));
   const base::Bytes index = AutherFile::GetData("asset_dependency").value_or(base::Bytes());
   loader.asset_dependence_ = ParseAssetIndex(base::AsText(index));
+  ++loader.index_generation_;
 }
+
+int ResLoader::index_generation() { return state().index_generation_; }
 
 void ResLoader::LoadDefault() {
   state().main_ = OpenResident(kShaderBundle);

@@ -127,6 +127,10 @@ class SK_STATIC ResLoader {
 
   SK_HOST_SECTION;
 
+  /// Counts the indexes that the loader has read (Init, InitSmallData): what it could not load may
+  /// be there after the next. 0 before the first.
+  static int index_generation();
+
   /// InitData for a caller that handles the failure: why the pack did not open, naming the file
   /// that is missing or damaged, or nothing when it opened. Logs nothing.
   static std::optional<std::string> OpenData();

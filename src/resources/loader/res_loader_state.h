@@ -28,6 +28,7 @@ struct ResLoader::State {
   Ref<OrvanEngine::AssetBundle> dependence_bundle_;
   Ref<OrvanEngine::AssetBundleManifest> dependence_;  // Empty until the loader is initialised.
   AssetIndex asset_dependence_;
+  int index_generation_ = 0;
 
   Ref<OrvanEngine::AssetBundle> main_;       // The shaders.
   std::vector<std::string> preload_bundles;  // Further resident bundles.

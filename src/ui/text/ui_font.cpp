@@ -1,5 +1,7 @@
 #include "ui/text/ui_font.h"
 
+#include <optional>
+
 #include "base/immortal.h"
 #include "base/text.h"
 #include "resources/loader/res_loader.h"
@@ -14,10 +16,26 @@ using namespace OrvanEngine;
 
 namespace {
 
+/// A font that the pack lacks, which is asked for in every frame: the loader's line comes once,
+/// until the loader reads another index.
+struct Missing {
+  std::optional<int> since;  // The loader's index generation in which the font was missing.
+
+  Ref<Font> Load(const std::string& path) {
+    const int generation = ResLoader::index_generation();
+    if (since == generation) return nullptr;
+    Ref<Font> font = Cast<Font>(ResLoader::Load(path));
+    since = font ? std::nullopt : std::optional(generation);
+    return font;
+  }
+};
+
 struct Shared {
   Ref<UIFont> mSelf;
   Ref<Font> _DefaultFont;
   Ref<Font> _ArtFont;
+  Missing default_missing;
+  Missing art_missing;
   std::u32string stripped;  // Scratch for measuring.
 };
 
@@ -34,14 +52,14 @@ Ref<UIFont> UIFont::CreateInstance() {
 
 Ref<Font> UIFont::get_DefaultFont() {
   Ref<Font>& font = State()._DefaultFont;
-  if (!font) font = Cast<Font>(ResLoader::Load("UI/Fonts/New"));
+  if (!font) font = State().default_missing.Load("UI/Fonts/New");
   if (!font) font = Font::FindAny();
   return font;
 }
 
 Ref<Font> UIFont::get_ArtFont() {
   Ref<Font>& font = State()._ArtFont;
-  if (!font) font = Cast<Font>(ResLoader::Load("UI/Fonts/HZGB"));
+  if (!font) font = State().art_missing.Load("UI/Fonts/HZGB");
   return font;
 }
 

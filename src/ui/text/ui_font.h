@@ -25,7 +25,9 @@ class UIFont : public HostObject {
   /// The shared one.
   static Ref<UIFont> CreateInstance();
 
-  /// "UI/Fonts/New", or else any font that is loaded; and "UI/Fonts/HZGB".
+  /// "UI/Fonts/New", or else any font that is loaded; and "UI/Fonts/HZGB". A font that the pack
+  /// lacks is asked of the loader again only once it has read another index, so that its line is
+  /// logged once rather than in every frame.
   static Ref<Font> get_DefaultFont();
   static Ref<Font> get_ArtFont();
 

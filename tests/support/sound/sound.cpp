@@ -26,7 +26,8 @@ base::Bytes ToneFile(const Tone& tone) {
   const TempFolder folder;
   const std::string path = folder / "tone";
   constexpr int kFormats[] = {SF_FORMAT_WAV | SF_FORMAT_PCM_16, SF_FORMAT_OGG | SF_FORMAT_VORBIS,
-                              SF_FORMAT_FLAC | SF_FORMAT_PCM_16};
+                              SF_FORMAT_FLAC | SF_FORMAT_PCM_16,
+                              SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III};
   SF_INFO info{.samplerate = tone.rate,
                .channels = tone.channels,
                .format = kFormats[static_cast<int>(tone.format)]};
@@ -36,26 +37,28 @@ base::Bytes ToneFile(const Tone& tone) {
   return base::ReadFile(path).value();
 }
 
-// The stream's first block describes it: its 36-bit count of frames ends at byte 26, and shares
-// its first byte with the sample size.
-base::Bytes ClaimingFrames(base::Bytes flac, std::int64_t frames) {
-  constexpr std::size_t kCountEnd = 26;
-  for (std::size_t at = kCountEnd - 4; at < kCountEnd; ++at) {
-    flac[at] = static_cast<std::uint8_t>(frames >> 8 * (kCountEnd - 1 - at));
-  }
-  flac[kCountEnd - 5] =
-      static_cast<std::uint8_t>((flac[kCountEnd - 5] & 0xF0) | (frames >> 32 & 0x0F));
-  return flac;
-}
-
-base::Bytes FlacHeaderClaiming(std::int64_t frames) {
-  constexpr std::size_t kHeaderSize = 42;
-  constexpr std::size_t kBlockFlags = 4;
-  constexpr std::uint8_t kLastBlock = 0x80;
-  base::Bytes header = ToneFile({.seconds = 0.01f, .channels = 2, .format = Tone::Format::kFlac});
-  header.resize(kHeaderSize);
-  header[kBlockFlags] |= kLastBlock;
-  return ClaimingFrames(std::move(header), frames);
+// Its "fmt " chunk is the one that describes layer 3 at 44.1 kHz.
+base::Bytes WavOfMpeg(base::ByteView mpeg) {
+  base::Bytes wav;
+  base::ByteWriter out(wav);
+  const auto chunk = [&](std::string_view name, std::uint32_t size) {
+    out.Append(base::AsBytes(name));
+    out.Write(size);
+  };
+  constexpr std::uint32_t kFormatSize = 30;
+  chunk("RIFF", 4 + 8 + kFormatSize + 8 + static_cast<std::uint32_t>(mpeg.size()));
+  out.Append(base::AsBytes("WAVE"));
+  chunk("fmt ", kFormatSize);
+  // Tag, channels, rate, bytes a second, block, bits, size of the rest, its id and flags, the
+  // size of a frame, frames to a block, and the decoder's delay.
+  for (const std::uint16_t field : {0x55, 1}) out.Write(field);
+  for (const std::uint32_t field : {44100, 16000}) out.Write(field);
+  for (const std::uint16_t field : {1, 0, 12, 1}) out.Write(field);
+  out.Write(std::uint32_t{2});
+  for (const std::uint16_t field : {418, 1, 1393}) out.Write(field);
+  chunk("data", static_cast<std::uint32_t>(mpeg.size()));
+  out.Append(mpeg);
+  return wav;
 }
 
 Ref<AudioClip> ToneClip(const Tone& tone) {

@@ -6,9 +6,9 @@
 
 namespace test {
 
-/// A sine wave.
+/// A sine wave. Only WAV and Ogg are played; the other kinds are there to be refused.
 struct Tone {
-  enum class Format { kWav, kOgg, kFlac };
+  enum class Format { kWav, kOgg, kFlac, kMp3 };
 
   float seconds = 1;
   float frequency = 440;
@@ -20,11 +20,9 @@ struct Tone {
 
 base::Bytes ToneFile(const Tone& tone);
 
-/// A FLAC file whose header says that it holds that many frames, whatever it holds.
-base::Bytes ClaimingFrames(base::Bytes flac, std::int64_t frames);
+/// A WAV file that holds MPEG sound, as the MPEG file holds it.
+base::Bytes WavOfMpeg(base::ByteView mpeg);
 
-/// The header of a FLAC file alone, 42 bytes, claiming that many frames of stereo.
-base::Bytes FlacHeaderClaiming(std::int64_t frames);
 Ref<OrvanEngine::AudioClip> ToneClip(const Tone& tone);
 
 /// A stretch of the mix.

@@ -10,6 +10,8 @@ float AudioClip::get_length() const {
   return frequency_ > 0 ? static_cast<float>(static_cast<double>(samples_) / frequency_) : 0;
 }
 
+void AudioClip::CheckFormat(base::ByteView file) { SoundDecoder::CheckFormat(file); }
+
 void AudioClip::Load(base::ByteView file) {
   file_ = std::make_shared<base::Bytes>(base::ToBytes(file));
   try {

@@ -23,6 +23,10 @@ class AudioClip final : public Asset {
 
   SK_HOST_SECTION;
 
+  /// Throws Error unless the file is WAV or Ogg, the only kinds that are played, by what its first
+  /// bytes say. It does not tell whether the sound in it can be decoded.
+  static void CheckFormat(base::ByteView file);
+
   /// Takes the file. Throws Error for one that is no sound, or has more than two channels.
   void Load(base::ByteView file) override;
 

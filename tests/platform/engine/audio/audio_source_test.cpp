@@ -1,7 +1,5 @@
 #include "platform/engine/audio/audio_source.h"
 
-#include <limits>
-
 #include <gmock/gmock.h>
 
 #include "platform/engine/audio/audio_listener.h"
@@ -43,8 +41,7 @@ class AudioSourceTest : public test::EngineTest {
 
 TEST_F(AudioSourceTest, PlaysEachFormatToItsEnd) {
   for (const Tone tone : {Tone{}, Tone{.channels = 2, .rate = 22050},
-                          Tone{.channels = 2, .format = Tone::Format::kOgg},
-                          Tone{.channels = 2, .format = Tone::Format::kFlac}}) {
+                          Tone{.channels = 2, .format = Tone::Format::kOgg}}) {
     const Handle<AudioSource> source = Playing(tone);
     EXPECT_FLOAT_EQ(source->get_clip()->get_length(), 1);
     EXPECT_GT(output.Listen(0.9).Level(440), 0.2);
@@ -53,19 +50,6 @@ TEST_F(AudioSourceTest, PlaysEachFormatToItsEnd) {
     EXPECT_FALSE(source->get_isPlaying());
     EXPECT_LT(Hear().Level(440), kSilent);
   }
-}
-
-TEST_F(AudioSourceTest, PlaysWhatAClipHoldsWhenItClaimsMore) {
-  const Ref<AudioClip> clip = MakeRef<AudioClip>();
-  clip->Load(test::ClaimingFrames(test::ToneFile({.seconds = 0.5f, .format = Tone::Format::kFlac}),
-                                  2 * 44100));
-  EXPECT_FLOAT_EQ(clip->get_length(), 2);
-  const Handle<AudioSource> source = speaker->AddComponent<AudioSource>();
-  source->set_clip(clip);
-  source->Play();
-  EXPECT_GT(output.Listen(0.4).Level(440), 0.2);
-  output.Listen(0.2);
-  EXPECT_LT(Hear().Level(440), kSilent);
 }
 
 TEST_F(AudioSourceTest, SourcesOfOneObjectHaveTheirOwnVolumeAndPitch) {
@@ -207,24 +191,34 @@ TEST(AudioClipTest, RefusesWhatItCannotPlay) {
   }
 }
 
-// Of the 42 bytes of a stream's header alone, such a claim would take 8 GiB to hold.
-TEST(AudioClipTest, RefusesToClaimMoreThanItsBytesCanHold) {
-  const Ref<AudioClip> clip = MakeRef<AudioClip>();
-  clip->set_name("sounds/hit");
-  const base::Bytes header = test::FlacHeaderClaiming(std::numeric_limits<int>::max());
-  ASSERT_EQ(header.size(), 42);
-  try {
-    clip->Load(header);
-    ADD_FAILURE() << "The clip claims 2^31 - 1 frames in 42 bytes";
-  } catch (const base::Error& error) {
-    EXPECT_THAT(error.what(), testing::HasSubstr("'sounds/hit'"));
-    EXPECT_THAT(error.what(), testing::HasSubstr("2147483647 frames"));
+// The library knows them, but its MPEG decoder writes a line to standard error for each damaged
+// frame: such a clip in a pack would fill the log.
+TEST(AudioClipTest, RefusesKindsOtherThanWavAndOggWithoutDecodingThem) {
+  base::Bytes damaged_mp3 = test::ToneFile({.seconds = 0.5f, .format = Tone::Format::kMp3});
+  for (std::size_t at = 200; at < damaged_mp3.size(); at += 97) damaged_mp3[at] ^= 0x5A;
+  const base::Bytes kinds[] = {
+      test::ToneFile({.format = Tone::Format::kFlac}),
+      test::ToneFile({.format = Tone::Format::kMp3}),
+      damaged_mp3,
+      test::WavOfMpeg(damaged_mp3),
+  };
+  for (const base::Bytes& file : kinds) {
+    const Ref<AudioClip> clip = MakeRef<AudioClip>();
+    clip->set_name("sounds/hit");
+    testing::internal::CaptureStderr();
+    try {
+      clip->Load(file);
+      ADD_FAILURE() << "A clip of " << file.size() << " bytes was taken";
+    } catch (const base::Error& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr("'sounds/hit'"));
+      EXPECT_THAT(error.what(), testing::AnyOf(testing::HasSubstr("Not a WAV or Ogg sound"),
+                                               testing::HasSubstr("WAV file of MPEG sound")));
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_THROW(AudioClip::CheckFormat(file), base::Error);
   }
-  EXPECT_THROW(clip->OpenStream(), base::Error);
-
-  // What as many bytes of FLAC could hold is taken at its word.
-  clip->Load(test::FlacHeaderClaiming(42 * 5000));
-  EXPECT_EQ(clip->get_samples(), 42 * 5000);
+  AudioClip::CheckFormat(test::ToneFile({}));
+  AudioClip::CheckFormat(test::ToneFile({.format = Tone::Format::kOgg}));
 }
 
 }  // namespace

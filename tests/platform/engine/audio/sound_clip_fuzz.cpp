@@ -2,7 +2,6 @@
 // is, and streamed as a long one is.
 
 #include <array>
-#include <limits>
 
 #include "base/error.h"
 #include "platform/engine/audio/audio_clip.h"
@@ -24,8 +23,7 @@ std::vector<base::Bytes> fuzz::Seeds() {
       test::ToneFile({.seconds = kSeconds}),
       test::ToneFile({.seconds = kSeconds, .channels = 2, .rate = 8000}),
       test::ToneFile({.seconds = kSeconds, .channels = 2, .format = Tone::Format::kOgg}),
-      test::ToneFile({.seconds = kSeconds, .format = Tone::Format::kFlac}),
-      test::FlacHeaderClaiming(std::numeric_limits<int>::max()),
+      test::WavOfMpeg(test::ToneFile({.seconds = kSeconds, .format = Tone::Format::kMp3})),
   };
 }
 

@@ -220,6 +220,10 @@ TEST_F(MediaImportTest, RefusesFaultyFilesAndSaysWhich) {
   }
   expect_refused("Cut.glb", Flag().Binary().substr(0, 900));
   expect_refused("Noise.wav", "RIFF");
+  // Sounds of other kinds are not played, whatever their names say.
+  const base::Bytes mp3 = test::ToneFile({.seconds = 0.1f, .format = test::Tone::Format::kMp3});
+  expect_refused("Hit.wav", std::string(base::AsText(mp3)));
+  expect_refused("Hit.ogg", std::string(base::AsText(test::WavOfMpeg(mp3))));
   expect_refused("Noise.mp4", "no movie at all");
 }
 

@@ -9,10 +9,15 @@
 
 namespace OrvanEngine {
 
-/// Decodes a sound file that lies in memory.
+/// Decodes a sound file that lies in memory: WAV or Ogg, and nothing else that the library knows.
 class SoundDecoder final : public SampleStream {
  public:
-  /// Throws Error unless the file is a mono or stereo sound.
+  /// Throws Error unless the file is WAV or Ogg, by what its first bytes say. Another kind is not
+  /// handed to the library at all: its MPEG decoder writes to standard error, a line for each
+  /// damaged frame.
+  static void CheckFormat(base::ByteView file);
+
+  /// Throws Error unless the file is a mono or stereo sound of those kinds.
   explicit SoundDecoder(std::shared_ptr<const base::Bytes> file);
   SoundDecoder(const SoundDecoder&) = delete;
   SoundDecoder& operator=(const SoundDecoder&) = delete;
