@@ -82,7 +82,10 @@ void FrameLoop::Step() {
     const std::size_t under_way = SceneManager::loads_under_way();
     world.RunStarts();
     if (!opened || scenes == kScenesAFrame) break;
-    world.Reclaim();  // What the scene before left, so that it is not held while the next loads.
+    // What the scene before left, and what it posted for the next frame, such as the closing of a
+    // VM that its starts replaced, go before the next scene loads, as they would between frames.
+    world.Reclaim();
+    for (std::function<void()>& work : TakePosted()) base::Guarded(nullptr, std::move(work));
     opened = SceneManager::OpenLoadsAskedSince(under_way);
   }
 
