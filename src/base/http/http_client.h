@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -67,7 +68,11 @@ class HttpResponse {
   /// Fills the buffer, unless the body ends or fails first; what came before a failure is delivered
   /// before that is thrown. Returns the number of bytes, which is 0 at the end.
   std::size_t Read(std::span<std::uint8_t> buffer);
-  Bytes ReadToEnd();
+
+  /// The rest of the body. One that says, or turns out, to be longer than `largest` bytes throws,
+  /// and no more of it is read: no more than that and one small part is held, whatever the server
+  /// sends.
+  Bytes ReadToEnd(std::size_t largest = std::numeric_limits<std::size_t>::max());
 
  private:
   std::unique_ptr<HttpTransfer> transfer_;

@@ -143,7 +143,7 @@ TEST_F(UpdateWorkTest, AVersionTextIsReadOnlyUpToItsBound) {
   server.Serve("/streamed", {.body = std::string(64 << 20, 'x'), .without_length = true});
   for (const char* path : {"/stated", "/streamed"}) {
     controller_->HttpDownLoadXml(server.Url(path), "Done", "Failed", 0);
-    EXPECT_THAT(AwaitCall("Failed"), HasSubstr("longer than 8192 bytes, the most that a text"))
+    EXPECT_THAT(AwaitCall("Failed"), HasSubstr("longer than 8192 bytes, the most that is read"))
         << path;
   }
   log.TakeMessages();
