@@ -71,9 +71,10 @@ void PackRepair::Report(const std::string& folder, const std::string& what) {
   State& repair = state();
   if (repair.starting && !repair.restarted.exchange(true)) {
     repair.restarting = true;
-    base::LogError("{}; the package's pack is installed again{}", what, unremembered);
     OrvanEngine::FrameLoop::Post([] { OrvanEngine::SceneManager::LoadScene(kUpdateScene); });
-    return;
+  }
+  if (repair.restarting) {
+    return base::LogError("{}; the package's pack is installed again{}", what, unremembered);
   }
   base::LogError("{}; the next start installs the package's pack again{}", what, unremembered);
 }
