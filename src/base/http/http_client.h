@@ -69,9 +69,9 @@ class HttpResponse {
   /// before that is thrown. Returns the number of bytes, which is 0 at the end.
   std::size_t Read(std::span<std::uint8_t> buffer);
 
-  /// The rest of the body. One that says, or turns out, to be longer than `largest` bytes throws,
-  /// and no more of it is read: no more than that and one small part is held, whatever the server
-  /// sends.
+  /// The rest of the body. When the server states a length over `largest` bytes, or sends more,
+  /// this throws and reads no further, so that no more than that and one small part is ever held,
+  /// whatever the server sends.
   Bytes ReadToEnd(std::size_t largest = std::numeric_limits<std::size_t>::max());
 
  private:

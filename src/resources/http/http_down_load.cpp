@@ -11,7 +11,7 @@ using namespace OrvanEngine;
 namespace client {
 namespace {
 
-// A stream is a picture or a packed table, of some hundred kilobytes.
+// A stream, such as a picture, is held whole in memory until the script has read it.
 constexpr std::size_t kLargestStream = 16 << 20;
 
 Handle<LuaBehaviour> ScriptOf(Handle<GameObject> object) {
