@@ -28,6 +28,7 @@
 #include "resources/scripting/lua_debug.h"
 #include "resources/scripting/lua_util.h"
 #include "resources/settings/game_settings.h"
+#include "resources/update/pack_repair.h"
 #include "resources/update/update_init_controller.h"
 #include "script-host/driver/global_update.h"
 #include "script-host/encoding/lua_sec.h"
@@ -99,8 +100,10 @@ void WireStartUp() {
     return VEXATools::AddChildByPath(path, nullptr);
   };
 
+  PackRepair::Listen();
   DriverServices& driver = GlobalUpdate::services();
   driver.load_bundle = &ResLoader::ServeBundleNode;
+  driver.is_restarting = &PackRepair::IsRestarting;
   driver.open_resources.Add([] {
     try {
       ResLoader::InitData();
@@ -126,6 +129,8 @@ void WireDriver() {
   DriverServices& driver = GlobalUpdate::services();
   driver.load_scene.Add(
       [](const std::string& name) { SceneLoader::Instance().LoadNeededScene(name); });
+  // Damage of the pack that the game meets from now on is met in play.
+  driver.load_scene.Add([](const std::string&) { PackRepair::EndStart(); });
 
   driver.update.Add([] { PingManager::Instance().UpdatePingServer(); });
   driver.update.Add(&LuaNetwork::Update);

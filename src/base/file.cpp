@@ -221,6 +221,18 @@ bool DeleteFile(const std::string& path) {
   return true;
 }
 
+bool RemoveNonFile(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+  if (error || !std::filesystem::exists(status) || std::filesystem::is_regular_file(status)) {
+    return false;
+  }
+  std::filesystem::remove_all(path, error);
+  CountWrite();
+  if (error) Fail("Cannot remove {}: {}", path, error.message());
+  return true;
+}
+
 void MakeParentFolders(const std::string& path) {
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
   std::error_code error;

@@ -87,6 +87,11 @@ int RemoveAbandonedDrafts(const std::string& folder);
 /// False when there is no such file. Throws Error when there is, and it cannot be deleted.
 bool DeleteFile(const std::string& path);
 
+/// Clears the way for a file: removes whatever else the path names, such as a folder with all that
+/// it holds, a link (not what it points to) or a pipe. Returns whether there was such a thing.
+/// Throws Error when it cannot be removed.
+bool RemoveNonFile(const std::string& path);
+
 /// Makes the folders that lead to a file. Throws Error on failure.
 void MakeParentFolders(const std::string& path);
 

@@ -67,10 +67,18 @@ std::size_t HttpResponse::Read(std::span<std::uint8_t> buffer) {
   return transfer_->Read(buffer, read_timeout_);
 }
 
-Bytes HttpResponse::ReadToEnd() {
+Bytes HttpResponse::ReadToEnd(std::size_t largest) {
+  const auto too_long = [largest] {
+    Fail("The answer is longer than {} bytes, the most that is read here", largest);
+  };
+  if (const std::int64_t stated = content_length();
+      stated >= 0 && static_cast<std::uint64_t>(stated) > largest) {
+    too_long();
+  }
   Bytes body;
-  Bytes chunk(kReadSize);
+  Bytes chunk(largest < kReadSize ? largest + 1 : kReadSize);
   while (const std::size_t count = Read(chunk)) {
+    if (count > largest - body.size()) too_long();
     body.insert(body.end(), chunk.begin(), chunk.begin() + count);
   }
   return body;

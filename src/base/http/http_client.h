@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -67,7 +68,11 @@ class HttpResponse {
   /// Fills the buffer, unless the body ends or fails first; what came before a failure is delivered
   /// before that is thrown. Returns the number of bytes, which is 0 at the end.
   std::size_t Read(std::span<std::uint8_t> buffer);
-  Bytes ReadToEnd();
+
+  /// The rest of the body. When the server states a length over `largest` bytes, or sends more,
+  /// this throws and reads no further, so that no more than that and one small part is ever held,
+  /// whatever the server sends.
+  Bytes ReadToEnd(std::size_t largest = std::numeric_limits<std::size_t>::max());
 
  private:
   std::unique_ptr<HttpTransfer> transfer_;

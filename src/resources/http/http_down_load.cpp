@@ -11,8 +11,18 @@ using namespace OrvanEngine;
 namespace client {
 namespace {
 
+// A stream, such as a picture, is held whole in memory until the script has read it.
+constexpr std::size_t kLargestStream = 16 << 20;
+
 Handle<LuaBehaviour> ScriptOf(Handle<GameObject> object) {
   return object ? object->GetComponent<LuaBehaviour>() : nullptr;
+}
+
+std::shared_ptr<QVHttpRequest2String> TextRequest(QVHttpRequest::TextCallback end,
+                                                  QVHttpRequest::TextCallback error) {
+  auto request = std::make_shared<QVHttpRequest2String>(std::move(end), std::move(error));
+  request->set_LargestLength(DownloadSlot::kLargestText);
+  return request;
 }
 
 }  // namespace
@@ -23,9 +33,8 @@ void HttpDownLoad::HttpDownLoadXml(Handle<GameObject> obj, const std::string& ur
   const Handle<LuaBehaviour> script = ScriptOf(obj);
   if (!script) return;
   const ScriptListener listener = ScriptListener::ClassOf(script);
-  Start(std::make_shared<QVHttpRequest2String>(listener.Callback(downloadEnd),
-                                               listener.Callback(downloadError)),
-        url, true, overTime);
+  Start(TextRequest(listener.Callback(downloadEnd), listener.Callback(downloadError)), url, true,
+        overTime);
 }
 
 void HttpDownLoad::HttpDownLoadStr(Handle<GameObject> obj, const std::string& url,
@@ -33,9 +42,8 @@ void HttpDownLoad::HttpDownLoadStr(Handle<GameObject> obj, const std::string& ur
                                    bool haveParam, int overTime) {
   const Handle<LuaBehaviour> script = ScriptOf(obj);
   if (!script) return;
-  Start(std::make_shared<QVHttpRequest2String>(
-            ScriptListener::ObjectOf(script).Callback(downloadEnd),
-            ScriptListener::ClassOf(script).Callback(downloadError)),
+  Start(TextRequest(ScriptListener::ObjectOf(script).Callback(downloadEnd),
+                    ScriptListener::ClassOf(script).Callback(downloadError)),
         url, !haveParam, overTime);
 }
 
@@ -49,9 +57,10 @@ void HttpDownLoad::HttpDownLoadStream(Handle<GameObject> obj, const std::string&
     if (script) script->Object_ref().CallRequired(downloadEnd, script->Object_ref(), body);
     body->Close();
   };
-  Start(std::make_shared<QVHttpRequest2Byte>(
-            deliver, ScriptListener::ClassOf(script).Callback(downloadError)),
-        url, false, overTime);
+  auto request = std::make_shared<QVHttpRequest2Byte>(
+      deliver, ScriptListener::ClassOf(script).Callback(downloadError));
+  request->set_LargestLength(kLargestStream);
+  Start(std::move(request), url, false, overTime);
 }
 
 void HttpDownLoad::Start(std::shared_ptr<QVHttpRequest> request, const std::string& url,

@@ -16,6 +16,10 @@ class QVHttpRequest;
 ///
 /// `downloadError` is always a function of the script class, called without self with the error's
 /// text. `overTime` is the milliseconds to wait for the answer; below 1 it is 5000.
+///
+/// What a server sends is held in memory, so it is bounded: a text to DownloadSlot::kLargestText
+/// (1 MiB), a stream to 16 MiB. A longer answer is read no further, logged in one line, and goes to
+/// `downloadError`.
 class HttpDownLoad : public Singleton<HttpDownLoad> {
  public:
   /// Ends in Class.downloadEnd(text).

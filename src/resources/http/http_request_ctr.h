@@ -19,10 +19,11 @@ class HttpRequestCtr final : public OrvanEngine::ScriptComponent {
                          DownloadSlot::Transport::kAny);
   }
 
+  /// A text longer than DownloadSlot::kLargestText goes to the error function.
   void HttpDownLoadXml(const std::string& url, const std::string& downloadEnd,
                        const std::string& downloadError) {
     httRequest.StartText(url, ScriptListener::ObjectOf(luaBe), {downloadEnd, downloadError},
-                         DownloadSlot::Transport::kAny);
+                         DownloadSlot::Transport::kAny, DownloadSlot::kLargestText);
   }
 
   /// Lets the file download write.

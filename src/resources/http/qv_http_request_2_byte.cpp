@@ -8,7 +8,7 @@ namespace client {
 void QVHttpRequest2Byte::ReadFromStream(base::HttpResponse& response, std::stop_token stop) {
   SetState(HTTPEQUESTDOWNING);
   try {
-    StreamFromNet = response.ReadToEnd();
+    StreamFromNet = response.ReadToEnd(largest_);
     SetState(HTTPEQUESTEND);
   } catch (const std::exception& error) {
     if (!stop.stop_requested()) base::LogMessage("{}", error.what());

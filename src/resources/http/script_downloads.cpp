@@ -20,8 +20,8 @@ auto LoggedError(std::string_view mark, ScriptListener listener, std::string fun
 }  // namespace
 
 void DownloadSlot::StartText(const std::string& url, ScriptListener listener,
-                             const TextFunctions& functions, Transport transport, int timeout,
-                             TextCheck check, std::size_t largest) {
+                             const TextFunctions& functions, Transport transport,
+                             std::size_t largest, int timeout, TextCheck check) {
   const auto on_error = LoggedError("error =====================", listener, functions.error);
   auto on_end = [=, end = functions.end, check = std::move(check)](const std::string& text) {
     if (!check) return listener.Call(end, text);

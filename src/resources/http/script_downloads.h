@@ -53,6 +53,10 @@ class DownloadSlot {
  public:
   enum class SK_HOST_ONLY Transport { kAny, kHttpsOnly };
 
+  /// The most that a script's text may have, unless its kind has a bound of its own: a list of
+  /// servers or of roles is some kilobytes. What a server sends past this is not read.
+  static constexpr std::size_t kLargestText = 1 << 20;
+
   /// The names of script functions.
   struct TextFunctions {
     std::string end;    ///< (text)
@@ -70,11 +74,10 @@ class DownloadSlot {
   /// function instead.
   using TextCheck = std::function<std::string(std::string_view text)>;
 
-  /// A time-out, in milliseconds, below 1 means the default. A text longer than `largest` bytes,
-  /// unless that is 0, goes to the error function; no more of it is read.
+  /// A text longer than `largest` bytes goes to the error function, and no more of it is read. A
+  /// time-out, in milliseconds, below 1 means the default.
   void StartText(const std::string& url, ScriptListener listener, const TextFunctions& functions,
-                 Transport transport, int timeout = 0, TextCheck check = {},
-                 std::size_t largest = 0);
+                 Transport transport, std::size_t largest, int timeout = 0, TextCheck check = {});
 
   /// Blocks while it finds out whether the URL answers.
   void StartFile(const std::string& url, const std::string& path, const std::string& size_file,

@@ -12,6 +12,7 @@
 #include "resources/loader/res_loader.h"
 #include "resources/movies/start_movie.h"
 #include "resources/update/client_version.h"
+#include "resources/update/pack_repair.h"
 #include "script-host/vm/lua_init_ctr.h"
 #include "script-host/vm/lua_instance.h"
 
@@ -98,8 +99,13 @@ Routine UpdateInitController::ReadConfiguration() {
   try {
     CheckFirstEnterGame();
   } catch (const std::exception& failure) {
-    base::LogError("{}", failure.what());
-    Application::QuitWithStatus(EXIT_FAILURE);
+    // Damage of the pack that the start met has named itself, and the start begins again.
+    if (PackRepair::IsRestarting()) {
+      base::LogMessage("{}", failure.what());
+    } else {
+      base::LogError("{}", failure.what());
+      Application::QuitWithStatus(EXIT_FAILURE);
+    }
   }
 }
 
@@ -110,10 +116,12 @@ void UpdateInitController::CheckFirstEnterGame() {
         R"(The package has no readable version: assets/platformconfig needs a line such as GameDefine_version = "1.0.0")");
   }
   if (DataFolder().empty()) base::Fail("persisitentDataPath  is null");
+  ClearWayForFiles();
+  PackRepair::BeginStart(DataFolder());
 
   PlayMovice();
   if (CompareVersion(GetClientVersion(DataFolder() + kVersionFile), *platformVersion) ||
-      ExistsBackupIndex()) {
+      ExistsBackupIndex() || PackRepair::IsReinstalling()) {
     FirstUnzip();
   } else {
     StartLua(false);
@@ -126,6 +134,22 @@ void UpdateInitController::PlayMovice() {
     return base::LogMessage("The package has no {}", kOpeningMovie);
   }
   PlayFullScreen(kOpeningMovie, FullScreenMovieControlMode::CancelOnInput);
+}
+
+// A folder, a link or a pipe where the pack or the version should be would stop every start: no
+// copy can replace it, and reading a pipe never ends. Only that entry goes; the start then writes
+// the file anew, as for a file that is missing.
+void UpdateInitController::ClearWayForFiles() {
+  for (const char* name : {"data", "index", "fragment", kVersionFile}) {
+    const std::string path = DataFolder() + name;
+    try {
+      if (base::RemoveNonFile(path)) {
+        base::LogWarning("{} was no file, so it is removed and written anew", path);
+      }
+    } catch (const base::Error& error) {
+      base::Fail("{} is no file, and no start can go on while it is there: {}", path, error.what());
+    }
+  }
 }
 
 bool UpdateInitController::ExistsBackupIndex() {
@@ -158,7 +182,8 @@ void UpdateInitController::CopyPackagedPack() {
 }
 
 void UpdateInitController::OpenPack(bool onlyRead) {
-  if (onlyRead && !IsInit) return OpenPackagedCopy();
+  // The start that damage began again must not run on the damaged pack.
+  if (onlyRead && (!IsInit || PackRepair::IsReinstalling())) return OpenPackagedCopy();
   // A pack that a failing card or a killed copy damaged would stop every start from here on, and
   // only clearing the app's data, preferences and all, would mend it. So the package's pack is put
   // in its place as on a first start, and the update script installs it.

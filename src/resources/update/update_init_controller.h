@@ -16,7 +16,9 @@ namespace client {
 /// It reads the package's configuration, plays the opening movie, copies the pack out of the
 /// package when that is needed, starts the updater's VM and makes the script's object, in whose
 /// table it is "UpdateCtr". An installed pack that does not open is replaced by the package's, as
-/// on a first start. A start that cannot get so far logs why, and ends the process with a failure.
+/// on a first start, and so is one whose damage the start meets (PackRepair). Whatever is no file
+/// in the place of the pack's files or the stored version is removed first. A start that cannot get
+/// so far logs why, and ends the process with a failure.
 ///
 /// From then on it downloads, unpacks and copies for the script, and reports at each fixed step to
 /// the functions that the script names. Those of downloads are called without self, and are given
@@ -36,7 +38,8 @@ class UpdateInitController final : public OrvanEngine::ScriptComponent {
   //
   // The answer of HttpDownLoadXml, the version text, must be signed by the game's maker, and its
   // first word is the version that it offers; the script gets it without its signature line, and
-  // a text that is not so signed, or that is longer than 8 KiB, goes to the error function.
+  // a text that is not so signed, or that is longer than 8 KiB, goes to the error function. So does
+  // a notice (HttpDownLoadUpNoticeXml) longer than 64 KiB.
   // Unzip then takes only the archive that the maker signed as the version that the controller's
   // last signed text offered, and only when that is no older than the installed version
   // (update_signature.h). A later request that fails leaves the offer as it was.
@@ -113,6 +116,7 @@ class UpdateInitController final : public OrvanEngine::ScriptComponent {
   static OrvanEngine::Routine EasyDownload(std::string name, std::string& text);
   OrvanEngine::Routine ReadConfiguration();
   void CheckFirstEnterGame();
+  static void ClearWayForFiles();
   static void PlayMovice();
   void FirstUnzip();
   static void CopyPackagedPack();

@@ -15,8 +15,10 @@
 namespace client {
 namespace {
 
-// A version text is a few hundred bytes. Past this, what the server sends is not read.
+// A version text is a few hundred bytes, and a notice a few pages. Past these, what the server
+// sends is not read.
 constexpr std::size_t kLargestVersionText = 8 * 1024;
+constexpr std::size_t kLargestNoticeText = 64 * 1024;
 
 DownloadSlot::Transport UpdateTransport() {
   return base::Settings::Flag("update.allowPlainHttp") ? DownloadSlot::Transport::kAny
@@ -46,15 +48,16 @@ void UpdateInitController::HttpDownLoadXml(const std::string& url, const std::st
     return body;
   };
   httRequestXml.StartText(url, ScriptListener::ClassOf(mupdateBehaviour),
-                          {downloadEnd, downloadError}, UpdateTransport(), overTime, check,
-                          kLargestVersionText);
+                          {downloadEnd, downloadError}, UpdateTransport(), kLargestVersionText,
+                          overTime, check);
 }
 
 void UpdateInitController::HttpDownLoadUpNoticeXml(const std::string& url,
                                                    const std::string& downloadEnd,
                                                    const std::string& downloadError) {
   httRequestUpNoticeXml.StartText(url, ScriptListener::ClassOf(mupdateBehaviour),
-                                  {downloadEnd, downloadError}, UpdateTransport());
+                                  {downloadEnd, downloadError}, UpdateTransport(),
+                                  kLargestNoticeText);
 }
 
 void UpdateInitController::HttpDownLoadFile(const std::string& url, const std::string& path,

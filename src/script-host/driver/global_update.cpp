@@ -74,10 +74,13 @@ void GlobalUpdate::Awake() {
   } catch (const std::exception& failure) {
     // Without the pack, or the VM's start-up scripts, no scene could follow: the start ends here,
     // and nothing calls the scripts of a VM that never started.
+    if (IsRestarting()) return base::LogMessage("GlobalUpdate: {}", failure.what());
     base::LogError("GlobalUpdate: {}", failure.what());
     Application::QuitWithStatus(EXIT_FAILURE);
     return;
   }
+  // The boot met damage of the pack, and the start begins again: nothing calls this VM.
+  if (IsRestarting()) return;
   booted_ = true;
   services().vm_started();
   if (is_destroyed()) {
@@ -86,8 +89,10 @@ void GlobalUpdate::Awake() {
   }
 }
 
+bool GlobalUpdate::IsRestarting() { return services().is_restarting && services().is_restarting(); }
+
 void GlobalUpdate::Start() {
-  if (!booted_) return;
+  if (!booted_ || IsRestarting()) return;
   // A scene asked for since the boot began, such as a restart by the configuration texts, wins.
   if (SceneManager::single_load_requests() == scene_requests_at_boot_)
     services().load_scene(kFirstScene);

@@ -14,6 +14,9 @@ struct DriverServices {
   // The boot.
   Event<> open_resources;  ///< Before the game's VM starts. A failure ends the program, status 1.
   Event<> vm_started;      ///< The settings, then the package's configuration texts.
+  /// A restart is on its way, which damage of the pack asked for: a boot that fails meanwhile
+  /// leaves the rest to it, and no first scene is asked for.
+  Delegate<bool()> is_restarting;
 
   // Before the first frame.
   Event<const std::string&> load_scene;
@@ -66,6 +69,7 @@ class GlobalUpdate final : public OrvanEngine::ScriptComponent {
   void OnApplicationPause(bool paused) override;
   void OnDestroy() override;
 
+  static bool IsRestarting();
   void GeneratSDKObj();
   OrvanEngine::Routine LoadBundles();
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -17,6 +18,7 @@ namespace core {
 namespace {
 
 using base::AsBytes;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Mode = PackStore::Mode;
@@ -90,24 +92,74 @@ TEST_F(PackTest, FreedSpaceIsReusedOnlyOnceTheIndexNoLongerNeedsIt) {
   EXPECT_EQ(store.Read(3), base::Bytes(100, 3));
 }
 
-TEST_F(PackTest, ACorruptEntryIsAbsentAndADamagedIndexDoesNotOpen) {
+TEST_F(PackTest, ACorruptEntryIsAbsentAndADamagedPackDoesNotOpen) {
   {
     PackStore store(folder_.path(), Mode::kCreate);
-    for (const char* name : {"good", "flipped", "cut"}) store.Put(name, AsBytes("1234"));
+    for (const char* name : {"good", "flipped", "last"}) store.Put(name, AsBytes("1234"));
     store.Commit();
   }
-  folder_.Write("data", "12341x3412");
-  const PackStore store(folder_.path(), Mode::kRead);
-  EXPECT_EQ(TextOf(store, "good"), "1234");
-  EXPECT_EQ(TextOf(store, "cut"), "absent");
-  EXPECT_FALSE(store.Locate(HashPackPath("flipped")));
-  EXPECT_THAT(log_.TakeErrors(), ElementsAre(HasSubstr("cut"), HasSubstr("flipped")));
+  folder_.Write("data", "12341x341234");
+  {
+    const PackStore store(folder_.path(), Mode::kRead);
+    EXPECT_EQ(TextOf(store, "good"), "1234");
+    EXPECT_EQ(TextOf(store, "flipped"), "absent");
+    EXPECT_FALSE(store.Locate(HashPackPath("flipped")));
+    EXPECT_THAT(log_.TakeErrors(), ElementsAre(HasSubstr("flipped"), HasSubstr("flipped")));
+  }
 
+  // A data file cut short, as a killed copy leaves it, is found as the pack opens.
+  for (const auto& [data, first_past_the_end] :
+       {std::pair{"", "good"}, std::pair{"12341234123", "last"}}) {
+    folder_.Write("data", data);
+    EXPECT_THAT([&] { PackStore(folder_.path(), Mode::kUpdate); },
+                testing::ThrowsMessage<base::Error>(
+                    AllOf(HasSubstr(folder_ / "data"),
+                          HasSubstr(std::string("the entry ") + first_past_the_end + " ("))))
+        << '"' << data << '"';
+  }
   std::string index = *base::ReadTextFile(folder_ / "index");
   index[20] ^= 1;
   folder_.Write("index", index);
   EXPECT_THAT([&] { PackStore(folder_.path(), Mode::kRead); },
               testing::ThrowsMessage<base::Error>(HasSubstr(folder_ / "index")));
+}
+
+// Reads meet damage on any thread; the listener hears of each in place of the error line.
+TEST_F(PackTest, TheDamageListenerHearsOfEachCorruptEntryWithItsFolder) {
+  {
+    PackStore store(folder_.path(), Mode::kCreate);
+    store.Put("flipped", AsBytes("1234"));
+    store.Commit();
+  }
+  folder_.Write("data", "1x34");
+  std::vector<std::string> heard;
+  PackStore::SetDamageListener([&](const std::string& folder, const std::string& what) {
+    heard.push_back(folder + ": " + what);
+  });
+  {
+    const PackStore store(folder_.path(), Mode::kRead);
+    EXPECT_EQ(TextOf(store, "flipped"), "absent");
+  }
+  PackStore::SetDamageListener({});
+  EXPECT_THAT(heard, ElementsAre(folder_.path() + ": The pack entry flipped (" +
+                                 std::to_string(HashPackPath("flipped")) +
+                                 ") is corrupt: its checksum differs"));
+  EXPECT_THAT(log_.TakeErrors(), testing::IsEmpty());
+}
+
+// The gaps are worked out from the index, so a pack that lost its report of them gets it back.
+TEST_F(PackTest, APackOpenedForUpdatingWritesAMissingFragment) {
+  {
+    PackStore store(folder_.path(), Mode::kCreate);
+    store.Put(1, base::Bytes(10, 1));
+    store.Commit();
+  }
+  const std::string fragment = *base::ReadTextFile(folder_ / "fragment");
+  std::filesystem::remove(folder_ / "fragment");
+  PackStore(folder_.path(), Mode::kRead);
+  EXPECT_FALSE(base::FileExists(folder_ / "fragment"));
+  PackStore(folder_.path(), Mode::kUpdate);
+  EXPECT_EQ(base::ReadTextFile(folder_ / "fragment"), fragment);
 }
 
 // Each VM opens the pack, and each locates the same bundles: one that a store found sound is not

@@ -49,6 +49,26 @@ TEST_F(ScriptDownloadsTest, EachKindOfRequestReportsInItsOwnForm) {
   EXPECT_FALSE(vm_.Eval<bool>("kept:get_CanRead()"));
 }
 
+// Scripts hold what they fetch in memory, so a server that never ends its answer is cut off.
+TEST_F(ScriptDownloadsTest, TextsAndStreamsAreReadOnlyUpToTheirBounds) {
+  server_.Serve("/endless", {.body = std::string(64 << 10, 'x'), .endless = true});
+  const std::string url = server_.Url("/endless?");
+  list_->HttpDownLoadXml(object_, url, "Done", "Failed", 0);
+  EXPECT_THAT(AwaitCall("Failed"), HasSubstr("longer than 1048576 bytes"));
+  list_->HttpDownLoadStr(object_, url, "Done", "Failed", true, 0);
+  EXPECT_THAT(AwaitCall("Failed"), HasSubstr("longer than 1048576 bytes"));
+  list_->HttpDownLoadStream(object_, url, "Done", "Failed", 0);
+  EXPECT_EQ(AwaitCall("Failed"), "Failed()");
+  const Handle<HttpRequestCtr> component = NewObject("Downloader")->AddComponent<HttpRequestCtr>();
+  component->luaBe = script_;
+  component->HttpDownLoadXml(url, "Done", "Failed");
+  EXPECT_THAT(AwaitCall("Failed"), HasSubstr("longer than 1048576 bytes"));
+
+  const std::vector<std::string> lines = log.TakeMessages();
+  EXPECT_THAT(lines, testing::Contains(HasSubstr("longer than 1048576 bytes")).Times(4));
+  EXPECT_THAT(lines, testing::Contains(HasSubstr("longer than 16777216 bytes")).Times(1));
+}
+
 TEST_F(ScriptDownloadsTest, TheListGoesNewestFirstAndSurvivesItsCallbacks) {
   Register::RegisterClass("HttpDownLoad");
   vm_.SetGlobal("list", list_);

@@ -1,11 +1,15 @@
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "base/file.h"
 #include "base/scope_exit.h"
 #include "platform/engine/scene/application.h"
+#include "platform/engine/scene/scene_manager.h"
 #include "resources/device/plugin_tool.h"
 #include "resources/scripting/lua_util.h"
 #include "resources/update/client_version.h"
+#include "resources/update/pack_repair.h"
 #include "resources/update/update_scene.h"
 #include "script-host/vm/lua_init_ctr.h"
 #include "support/scoped_settings.h"
@@ -132,6 +136,76 @@ TEST_F(StartUpTest, AnInstalledPackThatDoesNotOpenSaysWhichFileAndIsInstalledAga
   EXPECT_TRUE(vm_.Eval<bool>("ctr ~= nil"));
   EXPECT_EQ(base::ReadTextFile(device_.data / "preferences"), "kept");
   EXPECT_EQ(Application::exit_status(), 0);
+}
+
+// As someone with the data folder may leave it. Only those entries go, and a link goes without
+// what it points to.
+TEST_F(StartUpTest, WhatIsNoFileWhereThePackOrTheVersionBelongsIsRemoved) {
+  Install(device_.data.path(), "1.3.0");
+  const test::TempFolder elsewhere;
+  const std::string outside = elsewhere.Write("data", "kept");
+  std::filesystem::remove(device_.data / "data");
+  std::filesystem::create_symlink(outside, device_.data / "data");
+  std::filesystem::remove(device_.data / "index");
+  std::filesystem::create_directories(device_.data / "index/inside");
+  std::filesystem::remove(device_.data / "ClientVersion.txt");
+  ASSERT_EQ(mkfifo((device_.data / "ClientVersion.txt").c_str(), 0600), 0);
+  device_.data.Write("preferences", "kept");
+  EnterScene();
+
+  std::vector<std::string> removed;
+  for (const std::string& line : log.TakeWarnings()) {
+    if (line.ends_with("was no file, so it is removed and written anew")) removed.push_back(line);
+  }
+  EXPECT_THAT(removed,
+              ElementsAre(HasSubstr(device_.data / "data"), HasSubstr(device_.data / "index"),
+                          HasSubstr(device_.data / "ClientVersion.txt")));
+  EXPECT_EQ(Entry("where"), "package");
+  EXPECT_TRUE(vm_.Eval<bool>("ctr ~= nil"));
+  EXPECT_FALSE(std::filesystem::exists(device_.data / "index"));
+  EXPECT_EQ(base::ReadTextFile(outside), "kept");
+  EXPECT_EQ(base::ReadTextFile(device_.data / "preferences"), "kept");
+  log.TakeErrors();
+  EXPECT_EQ(Application::exit_status(), 0);
+}
+
+// A start that meets damage begins again on the package's pack, once; what play meets waits for
+// the next start. Only the installed pack is repaired.
+TEST_F(StartUpTest, DamageThatTheStartMeetsBeginsItAgainOnceAndPlayLeavesItToTheNextStart) {
+  const test::TempFolder data;
+  const int loads = SceneManager::single_load_requests();
+  PackRepair::BeginStart(data.path());
+  EXPECT_FALSE(PackRepair::IsReinstalling());
+
+  PackRepair::Report(data.path(), "The entry A is corrupt");
+  PackRepair::Report(data.path(), "The entry B is corrupt");
+  EXPECT_TRUE(PackRepair::IsRestarting());
+  EXPECT_TRUE(base::FileExists(data / "index1"));
+  RunFrames(1);
+  EXPECT_EQ(SceneManager::single_load_requests(), loads + 1);
+  constexpr char kAgain[] = "; the package's pack is installed again";
+  EXPECT_THAT(log.TakeErrors(),
+              ElementsAre(std::string("The entry A is corrupt") + kAgain,
+                          std::string("The entry B is corrupt") + kAgain, HasSubstr("\"Update\"")));
+
+  PackRepair::BeginStart(data.path());
+  EXPECT_TRUE(PackRepair::IsReinstalling());
+  EXPECT_FALSE(PackRepair::IsRestarting());
+  PackRepair::Report(data.path(), "The entry C is corrupt");
+  PackRepair::EndStart();
+  PackRepair::Report(data.path(), "The entry D is corrupt");
+  PackRepair::Report(data / "temp/", "The entry E is corrupt");
+  RunFrames(1);
+  EXPECT_EQ(SceneManager::single_load_requests(), loads + 1) << "never a loop";
+  EXPECT_FALSE(PackRepair::IsRestarting());
+  PackRepair::BeginStart(data.path());
+  EXPECT_FALSE(PackRepair::IsReinstalling());
+
+  constexpr char kNext[] = "; the next start installs the package's pack again";
+  EXPECT_THAT(log.TakeErrors(),
+              ElementsAre(std::string("The entry C is corrupt") + kNext,
+                          std::string("The entry D is corrupt") + kNext, "The entry E is corrupt"));
+  PackRepair::EndStart();
 }
 
 TEST_F(StartUpTest, AStartThatCannotGoOnSaysWhyAndFails) {

@@ -134,19 +134,31 @@ TEST_F(UpdateWorkTest, InstallsOnlyAnArchiveOfTheVersionOnOffer) {
   log.TakeErrors();
 }
 
-// Whatever the server sends, no more than a version text's worth of it is held.
-TEST_F(UpdateWorkTest, AVersionTextIsReadOnlyUpToItsBound) {
+// Whatever the server sends, no more than a version text's or a notice's worth of it is held, and
+// the script hears of it as of a server that does not answer.
+TEST_F(UpdateWorkTest, TextsAreReadOnlyUpToTheirBounds) {
   const test::ScopedSettings trust(UpdateSigner::Trusting());
   HttpServer server;
   const std::string long_text = UpdateSigner::SignText("1.3.1 " + std::string(9000, 'x'));
   server.Serve("/stated", {.body = long_text});
   server.Serve("/streamed", {.body = std::string(64 << 20, 'x'), .without_length = true});
-  for (const char* path : {"/stated", "/streamed"}) {
+  server.Serve("/endless", {.body = std::string(4096, 'x'), .endless = true});
+  for (const char* path : {"/stated", "/streamed", "/endless"}) {
     controller_->HttpDownLoadXml(server.Url(path), "Done", "Failed", 0);
-    EXPECT_THAT(AwaitCall("Failed"), HasSubstr("longer than 8192 bytes, the most that a text"))
+    EXPECT_THAT(AwaitCall("Failed"), HasSubstr("longer than 8192 bytes, the most that is read"))
         << path;
   }
+  server.Serve("/notice", {.body = std::string(64 << 10, 'x'), .without_length = true});
+  controller_->HttpDownLoadUpNoticeXml(server.Url("/notice"), "Done", "Failed");
+  EXPECT_EQ(AwaitCall("Done").size(), (64 << 10) + sizeof "Done()" - 1) << "as long as it may be";
   log.TakeMessages();
+
+  controller_->HttpDownLoadUpNoticeXml(server.Url("/endless"), "Done", "Failed");
+  EXPECT_THAT(AwaitCall("Failed"), HasSubstr("longer than 65536 bytes"));
+  // One line says why, and the other is the error function's, as for any failure.
+  EXPECT_THAT(log.TakeMessages(),
+              testing::ElementsAre(HasSubstr("longer than 65536 bytes"),
+                                   testing::StartsWith("error =====================")));
 }
 
 TEST_F(UpdateWorkTest, RefusesPlainHttpFromElsewhereUnlessAllowed) {

@@ -61,7 +61,12 @@ struct HttpServer::State {
     const auto send = [this, reply](std::size_t, httplib::DataSink& sink) {
       return Send(reply, sink);
     };
-    if (reply.without_length) {
+    if (reply.endless) {
+      response.set_chunked_content_provider(
+          reply.content_type, [body = reply.body](std::size_t, httplib::DataSink& sink) {
+            return sink.write(body.data(), body.size());
+          });
+    } else if (reply.without_length) {
       response.set_chunked_content_provider(reply.content_type, send);
     } else if (!reply.body.empty()) {
       response.set_content_provider(reply.body.size(), reply.content_type,

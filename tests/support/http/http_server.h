@@ -38,6 +38,7 @@ class HttpServer {
 
     bool ignores_ranges = false;
     bool without_length = false;
+    bool endless = false;  ///< Sends the body again and again, without a length, until hung up on.
     bool never_answers = false;
     std::optional<std::size_t> cut_after;    ///< Hangs up after so many bytes of the body.
     std::optional<std::size_t> stall_after;  ///< Falls silent after so many.

@@ -40,6 +40,10 @@ PackIndex OpenIndex(const std::string& folder, PackStore::Mode mode) {
 /// The entries that Locate found sound.
 base::FileChecks<bool>& SoundEntries() { return base::Immortal<base::FileChecks<bool>>(); }
 
+PackStore::DamageListener& TheDamageListener() {
+  return base::Immortal<PackStore::DamageListener>();
+}
+
 base::File::Mode FileModeFor(PackStore::Mode mode) {
   if (mode == PackStore::Mode::kRead) return base::File::Mode::kRead;
   return mode == PackStore::Mode::kUpdate ? base::File::Mode::kUpdate : base::File::Mode::kReplace;
@@ -54,7 +58,26 @@ PackStore::PackStore(std::string folder, Mode mode)
       data_(folder_ + "data", FileModeFor(mode)),
       data_size_(data_.Size()),
       free_space_(index_),
-      changed_(mode == Mode::kCreate) {}
+      changed_(mode == Mode::kCreate) {
+  RequireWholeData();
+  if (mode == Mode::kUpdate && !base::FileExists(folder_ + "fragment")) WriteFragment();
+}
+
+void PackStore::SetDamageListener(DamageListener listener) {
+  TheDamageListener() = std::move(listener);
+}
+
+// Only the length is checked here, which costs nothing: reading every entry could take longer than
+// the whole start. An entry is read and checked in full when it is first asked for.
+void PackStore::RequireWholeData() const {
+  for (const PackEntry* entry : InDataOrder(index_)) {
+    if (entry->extent.end() <= data_size_) continue;
+    base::Fail(
+        "The pack in {} is damaged: {}data ends after {} bytes, but the entry {} ({}) ends "
+        "after {}",
+        folder_, folder_, data_size_, entry->name, entry->hash, entry->extent.end());
+  }
+}
 
 std::optional<base::Bytes> PackStore::Read(std::int32_t hash) const {
   const std::shared_lock lock(index_mutex_);
@@ -90,7 +113,13 @@ bool PackStore::Verify(const PackEntry& entry, base::Bytes& buffer, std::size_t 
     if (checksum != entry.checksum) base::Fail("its checksum differs");
     return true;
   } catch (const base::Error& error) {
-    base::LogError("The pack entry {} ({}) is corrupt: {}", entry.name, entry.hash, error.what());
+    const std::string what =
+        fmt::format("The pack entry {} ({}) is corrupt: {}", entry.name, entry.hash, error.what());
+    if (const DamageListener& listener = TheDamageListener()) {
+      listener(folder_, what);
+    } else {
+      base::LogError("{}", what);
+    }
     return false;
   }
 }
@@ -154,6 +183,10 @@ void PackStore::Commit() {
 
   // Only now is the space of the replaced entries free: the old index referred to it.
   free_space_ = FreeSpace(index_);
+  WriteFragment();
+}
+
+void PackStore::WriteFragment() {
   base::File(folder_ + "fragment", base::File::Mode::kReplace).WriteAt(0, free_space_.Encode());
 }
 

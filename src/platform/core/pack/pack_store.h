@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <shared_mutex>
@@ -30,10 +31,21 @@ class PackStore {
     kCreate,  ///< A new, empty pack in place of any old one. Makes the folder.
   };
 
-  /// Throws Error when the pack is missing or its index is damaged.
+  /// Hears of each corrupt entry that a read meets: the pack's folder, ending in "/", and a line
+  /// that names the entry and what is wrong with it. It is called on the thread that read, in
+  /// place of the error line that the store would log, and must not use the pack.
+  using DamageListener = std::function<void(const std::string& folder, const std::string& what)>;
+
+  /// For the whole process; set it before any pack is opened.
+  static void SetDamageListener(DamageListener listener);
+
+  /// Throws Error when the pack is missing, its index is damaged, or an entry lies past the end of
+  /// `data`, as a copy cut short leaves it. A pack opened for updating that has no `fragment` gets
+  /// one.
   PackStore(std::string folder, Mode mode);
 
-  /// Nothing when the entry is absent. A corrupt entry logs an error and counts as absent.
+  /// Nothing when the entry is absent. A corrupt entry is reported (SetDamageListener) and counts
+  /// as absent.
   std::optional<base::Bytes> Read(std::int32_t hash) const;
 
   /// Where the entry's bytes are in `data`, once they are checked as for Read. An entry that a
@@ -60,6 +72,8 @@ class PackStore {
  private:
   void Store(std::int32_t hash, std::string_view name, base::ByteView bytes);
   void RequireWritable() const;
+  void RequireWholeData() const;
+  void WriteFragment();
 
   /// Reads the entry through `buffer`, piece by piece, and compares its checksum.
   bool Verify(const PackEntry& entry, base::Bytes& buffer, std::size_t piece_size) const;
