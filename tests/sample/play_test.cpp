@@ -190,7 +190,15 @@ TEST(Sample, FingersFightTheBattleAndTheReplayAgrees) {
   ada.EnterLobby();
   const std::string came = ada.EnterBattle();
 
-  // The bandit starts to the right, within the throw's reach.
+  ada->Send(fmt::format("press 2 {}", kStick));
+  ada->Send("drag 2 0.08 0.764");
+  EXPECT_LT(std::stoi(ada.AwaitDeed("Ada", "runs")), std::stoi(came)) << "to the left";
+  ada->Send("lift 2");
+  ada.AwaitDeed("Ada", "stops");
+
+  // Ada faces left now, and the bandit, which started to the right, comes after her: a throw
+  // behind her goes for it, once it is within reach.
+  ada->Send("wait 2s");
   for (const std::string& line :
        {fmt::format("press 1 {}", kThrow), std::string("drag 1 0.86 0.845"),
         fmt::format("drag 1 {}", kAimRight), std::string("lift 1")}) {
@@ -198,12 +206,6 @@ TEST(Sample, FingersFightTheBattleAndTheReplayAgrees) {
   }
   const std::string thrown = ada.AwaitDeed("Ada", "throws");
   EXPECT_THAT(ada->Await("battle: Ada hits Bandit for "), testing::StartsWith("15 at "));
-
-  ada->Send(fmt::format("press 2 {}", kStick));
-  ada->Send("drag 2 0.08 0.764");
-  EXPECT_LT(std::stoi(ada.AwaitDeed("Ada", "runs")), std::stoi(came)) << "to the left";
-  ada->Send("lift 2");
-  ada.AwaitDeed("Ada", "stops");
 
   ada->Send(fmt::format("press 3 {}", kLeave));
   ada->Send("lift 3");
