@@ -239,7 +239,8 @@ TEST(Sample, OnlyTheFirstStartInstallsAndUpdates) {
 }
 
 // The name field has the focus from the start, and again after the warning, which goes as one
-// types.
+// types; it takes no more than 16 places. Tab moves the focus to Sign in and back, and Return
+// presses what has it.
 TEST(Sample, ANameIsTypedWithoutATapAndTheWarningGoesAsItIs) {
   const auto server = StartSampleServer();
   Player ada("Ada", "1280x720");  // Where the warning's letters are large enough to show its red.
@@ -248,7 +249,16 @@ TEST(Sample, ANameIsTypedWithoutATapAndTheWarningGoesAsItIs) {
   EXPECT_THAT(ada.Look(), HasColourNear(kWarningRed));
   ada->Send("text A");
   EXPECT_THAT(ada.Look(), Not(HasColourNear(kWarningRed)));
-  ada->Send("text da");
+  ada->Send("key Backspace");
+  ada->Send("key Return");
+  EXPECT_THAT(ada.Look(), HasColourNear(kWarningRed)) << "a Return on no name";
+
+  // "Ada of the Lovel" fills the field; Ada is left once the field has the focus back.
+  ada->Send("text Ada of the Lovelaces");
+  ada->Send("key Tab");
+  ada->Send("key Tab");
+  for (int i = 0; i < 13; ++i) ada->Send("key Backspace");
+  ada->Send("key Tab");
   ada->Send("key Return");
   ada.AwaitLobby();
   ada->Send("quit");
