@@ -265,6 +265,27 @@ TEST(Sample, ANameIsTypedWithoutATapAndTheWarningGoesAsItIs) {
   ada.ExpectCleanExit();
 }
 
+// A second player who asks for the name of one in the lobby is given it with a number, and told.
+TEST(Sample, TwoPlayersOfOneNameAreToldApart) {
+  const auto server = StartSampleServer();
+  Player first("Bea");
+  Player second("Bea");
+  first.EnterLobby();
+  second->Await("login: ");
+  second.SignIn();
+  EXPECT_EQ(second->Await("lobby: Bea 2"), " the Knight: health 100, damage 25");
+  EXPECT_EQ(second->Await("lobby: Bea is taken"), ", so Bea 2 is given");
+
+  first.EnterBattle();
+  second->Send(kToBattle);
+  const std::string joined = second->Await("battle: Bea 2 joins at ");
+  EXPECT_EQ(first.AwaitDeed("Bea 2", "joins"), joined);
+  first->Send("quit");
+  second->Send("quit");
+  first.ExpectCleanExit();
+  second.ExpectCleanExit();
+}
+
 // Each choice is kept as it is made, shown again as kept, and outlasts a restart; Escape closes.
 TEST(Sample, SettingsAreShownAsSavedAndTheCameraTakesThemIntoBattle) {
   const auto server = StartSampleServer();
