@@ -325,7 +325,7 @@ TEST(Sample, AReplayIsSkippedOrLeftByItsButtons) {
   ada->Send("wait 4s");
   ada->Send("key Escape");
   const std::string ending = ada->Await("battle: over; ");
-  EXPECT_EQ(ada->Await("result: "), ending) << "once it is typed out";
+  EXPECT_EQ(ada->Await("result: "), ending);
 
   ada->Send(kWatchReplay);
   ada->Await("replay: Ada joins at ");
@@ -338,6 +338,29 @@ TEST(Sample, AReplayIsSkippedOrLeftByItsButtons) {
   const std::string output = ada->output();
   EXPECT_THAT(output.substr(output.rfind("replay: Ada joins at ")), Not(HasSubstr("replay: over")))
       << "left before it ran on";
+  ada->Send("quit");
+  ada.ExpectCleanExit();
+}
+
+// The result shows its last line whole at once; Return watches the replay, and Escape goes back
+// to the lobby.
+TEST(Sample, TheResultTakesReturnForTheReplayAndEscapeForTheLobby) {
+  const auto server = StartSampleServer();
+  Player ada("Ada");
+  ada.EnterLobby();
+  ada.EnterBattle();
+  ada.Run("D");
+  ada->Send("key Escape");
+  const std::string ending = ada->Await("battle: over; ");
+  EXPECT_EQ(ada->Await("result: "), ending);
+
+  ada->Send("key Return");
+  ada->Await("replay: Ada joins at ");
+  ada->Send("key Escape");
+  EXPECT_EQ(ada->Await("replay: over; "), ending);
+  EXPECT_EQ(ada->Await("result: "), ending);
+  ada->Send("key Escape");
+  ada.AwaitLobby();
   ada->Send("quit");
   ada.ExpectCleanExit();
 }
