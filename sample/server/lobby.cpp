@@ -58,11 +58,12 @@ class Guest {
     Say(Message::kWelcome, body);
   }
 
-  /// The name itself while nobody in the lobby has it, else the first of "name 2", "name 3" ... that
-  /// is free, so that no two players look alike.
+  /// The name itself while nobody in the lobby has it, else the first of "name 2", "name 3" ...
+  /// that is free, so that no two players look alike.
   std::string FreeName(std::string_view name) const {
     const auto taken = [this](const std::string& wanted) {
-      return std::ranges::any_of(roster_, [&](const auto& player) { return player.second == wanted; });
+      return std::ranges::any_of(roster_,
+                                 [&](const auto& player) { return player.second == wanted; });
     };
     std::string given(name);
     for (int number = 2; taken(given); ++number) given = fmt::format("{} {}", name, number);
