@@ -4,7 +4,8 @@ DamageChart.__index = DamageChart
 
 local FRAMES_A_SECOND = 10
 local MOST_POINTS = 12  -- A longer battle is shown in windows of several seconds.
-local WIDTH, HEIGHT = 300, 150  -- Of the chart, in the screen's units.
+-- Of the chart, in the screen's units. The highest value stands above it, below the caption.
+local WIDTH, HEIGHT = 300, 140
 local LEFT, BOTTOM = -170, -86  -- Of its origin, in the chart's box.
 local LABEL_LIFT = 10  -- A value stands this far above its point, clear of the line.
 local LINE = 1
