@@ -4,11 +4,13 @@
 #include <array>
 #include <optional>
 #include <random>
+#include <string>
 
 #include <asio/co_spawn.hpp>
 #include <asio/detached.hpp>
 #include <asio/use_awaitable.hpp>
 #include <asio/write.hpp>
+#include <fmt/format.h>
 
 #include "base/error.h"
 #include "base/log.h"
@@ -42,16 +44,30 @@ class Guest {
   void LogIn(std::string_view name) {
     const bool prints = std::ranges::all_of(name, [](unsigned char c) { return c >= ' '; });
     if (name.empty() || name.size() > kLongestName || !prints) base::Fail("An unusable name");
+    const std::string given = FreeName(name);
     std::random_device random;
     do {
       ticket_ = random();
-    } while (!roster_.emplace(*ticket_, name).second);
+    } while (!roster_.emplace(*ticket_, given).second);
 
     base::Bytes body;
     base::ByteWriter writer(body);
     writer.Write(*ticket_);
     writer.Write(kBattlePort);
+    writer.WriteSized(base::AsBytes(given));
     Say(Message::kWelcome, body);
+  }
+
+  /// The name itself while nobody in the lobby has it, else the first of "name 2", "name 3" ...
+  /// that is free, so that no two players look alike.
+  std::string FreeName(std::string_view name) const {
+    const auto taken = [this](const std::string& wanted) {
+      return std::ranges::any_of(roster_,
+                                 [&](const auto& player) { return player.second == wanted; });
+    };
+    std::string given(name);
+    for (int number = 2; taken(given); ++number) given = fmt::format("{} {}", name, number);
+    return given;
   }
 
   void Say(Message id, base::ByteView body = {}) {

@@ -21,7 +21,7 @@ using Ticket = std::uint32_t;
 enum class Message : std::int32_t {
   kHello = 100000,    ///< From the lobby, to a new connection.
   kLogin = 100001,    ///< To the lobby: a name.
-  kWelcome = 100002,  ///< From the lobby: a ticket, and the battle's 16-bit port.
+  kWelcome = 100002,  ///< From the lobby: a ticket, the battle's 16-bit port, the given name.
   kPing = 104002,
   kPong = 104003,
 

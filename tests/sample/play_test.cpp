@@ -192,7 +192,15 @@ TEST(Sample, FingersFightTheBattleAndTheReplayAgrees) {
   ada.EnterLobby();
   const std::string came = ada.EnterBattle();
 
-  // The bandit starts to the right, within the throw's reach.
+  ada->Send(fmt::format("press 2 {}", kStick));
+  ada->Send("drag 2 0.08 0.764");
+  EXPECT_LT(std::stoi(ada.AwaitDeed("Ada", "runs")), std::stoi(came)) << "to the left";
+  ada->Send("lift 2");
+  ada.AwaitDeed("Ada", "stops");
+
+  // Ada faces left now, and the bandit, which started to the right, comes after her: a throw
+  // behind her goes for it, once it is within reach.
+  ada->Send("wait 2s");
   for (const std::string& line :
        {fmt::format("press 1 {}", kThrow), std::string("drag 1 0.86 0.845"),
         fmt::format("drag 1 {}", kAimRight), std::string("lift 1")}) {
@@ -200,12 +208,6 @@ TEST(Sample, FingersFightTheBattleAndTheReplayAgrees) {
   }
   const std::string thrown = ada.AwaitDeed("Ada", "throws");
   EXPECT_THAT(ada->Await("battle: Ada hits Bandit for "), testing::StartsWith("15 at "));
-
-  ada->Send(fmt::format("press 2 {}", kStick));
-  ada->Send("drag 2 0.08 0.764");
-  EXPECT_LT(std::stoi(ada.AwaitDeed("Ada", "runs")), std::stoi(came)) << "to the left";
-  ada->Send("lift 2");
-  ada.AwaitDeed("Ada", "stops");
 
   ada->Send(fmt::format("press 3 {}", kLeave));
   ada->Send("lift 3");
@@ -239,7 +241,8 @@ TEST(Sample, OnlyTheFirstStartInstallsAndUpdates) {
 }
 
 // The name field has the focus from the start, and again after the warning, which goes as one
-// types.
+// types; it takes no more than 16 places. Tab moves the focus to Sign in and back, and Return
+// presses what has it.
 TEST(Sample, ANameIsTypedWithoutATapAndTheWarningGoesAsItIs) {
   const auto server = StartSampleServer();
   Player ada("Ada", "1280x720");  // Where the warning's letters are large enough to show its red.
@@ -248,11 +251,41 @@ TEST(Sample, ANameIsTypedWithoutATapAndTheWarningGoesAsItIs) {
   EXPECT_THAT(ada.Look(), HasColourNear(kWarningRed));
   ada->Send("text A");
   EXPECT_THAT(ada.Look(), Not(HasColourNear(kWarningRed)));
-  ada->Send("text da");
+  ada->Send("key Backspace");
+  ada->Send("key Return");
+  EXPECT_THAT(ada.Look(), HasColourNear(kWarningRed)) << "a Return on no name";
+
+  // "Ada of the Lovel" fills the field; Ada is left once the field has the focus back.
+  ada->Send("text Ada of the Lovelaces");
+  ada->Send("key Tab");
+  ada->Send("key Tab");
+  for (int i = 0; i < 13; ++i) ada->Send("key Backspace");
+  ada->Send("key Tab");
   ada->Send("key Return");
   ada.AwaitLobby();
   ada->Send("quit");
   ada.ExpectCleanExit();
+}
+
+// A second player who asks for the name of one in the lobby is given it with a number, and told.
+TEST(Sample, TwoPlayersOfOneNameAreToldApart) {
+  const auto server = StartSampleServer();
+  Player first("Bea");
+  Player second("Bea");
+  first.EnterLobby();
+  second->Await("login: ");
+  second.SignIn();
+  EXPECT_EQ(second->Await("lobby: Bea 2"), " the Knight: health 100, damage 25");
+  EXPECT_EQ(second->Await("lobby: Bea is taken"), ", so Bea 2 is given");
+
+  first.EnterBattle();
+  second->Send(kToBattle);
+  const std::string joined = second->Await("battle: Bea 2 joins at ");
+  EXPECT_EQ(first.AwaitDeed("Bea 2", "joins"), joined);
+  first->Send("quit");
+  second->Send("quit");
+  first.ExpectCleanExit();
+  second.ExpectCleanExit();
 }
 
 // Each choice is kept as it is made, shown again as kept, and outlasts a restart; Escape closes.
@@ -310,7 +343,7 @@ TEST(Sample, AReplayIsSkippedOrLeftByItsButtons) {
   ada->Send("wait 4s");
   ada->Send("key Escape");
   const std::string ending = ada->Await("battle: over; ");
-  EXPECT_EQ(ada->Await("result: "), ending) << "once it is typed out";
+  EXPECT_EQ(ada->Await("result: "), ending);
 
   ada->Send(kWatchReplay);
   ada->Await("replay: Ada joins at ");
@@ -360,6 +393,29 @@ TEST(Sample, AReplayPlaysOnWhenTheLobbyIsLost) {
   const std::string left = ada->output();
   EXPECT_THAT(left.substr(left.rfind("replay: Ada joins at ")), HasSubstr("lobby: Ada the Knight"))
       << "over the lobby";
+  ada->Send("quit");
+  ada.ExpectCleanExit();
+}
+
+// The result shows its last line whole at once; Return watches the replay, and Escape goes back
+// to the lobby.
+TEST(Sample, TheResultTakesReturnForTheReplayAndEscapeForTheLobby) {
+  const auto server = StartSampleServer();
+  Player ada("Ada");
+  ada.EnterLobby();
+  ada.EnterBattle();
+  ada.Run("D");
+  ada->Send("key Escape");
+  const std::string ending = ada->Await("battle: over; ");
+  EXPECT_EQ(ada->Await("result: "), ending);
+
+  ada->Send("key Return");
+  ada->Await("replay: Ada joins at ");
+  ada->Send("key Escape");
+  EXPECT_EQ(ada->Await("replay: over; "), ending);
+  EXPECT_EQ(ada->Await("result: "), ending);
+  ada->Send("key Escape");
+  ada.AwaitLobby();
   ada->Send("quit");
   ada.ExpectCleanExit();
 }

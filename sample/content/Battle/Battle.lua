@@ -63,8 +63,11 @@ local function OpenTheView()
   end
 end
 
+-- Escape ends the battle or runs the replay to its end; on the result, it goes back to the lobby.
 function Battle.OnEscape()
-  if current and current.own and not current.isOver then current.source:Escape() end
+  if not current then return end
+  if current.result then return Battle.Quit() end
+  if current.own and not current.isOver then current.source:Escape() end
 end
 
 function Battle.OnEnterScene(manager)
@@ -223,12 +226,12 @@ function Battle:Finish()
   self.fog:Close()
 
   local result = Screens.Show("Result")
+  self.result = result
   result.Title:set_text(("The %s is over"):format(self.source.title))
   result.Score:set_text(("Knock-outs: %d"):format(self.own.score))
-  result.State:set_text(self.rules:Describe())
-  result.StateTyping:Reset()
-  self.chart:Draw(result.ChartLines, result.ChartValues)
+  self.chart:Draw(result.ChartLines, result.ChartValues, self.rules.frame)
   print(("%s: over; %s"):format(self.source.title, self.rules:Describe()))
+  result:ShowState(self.rules:Describe())
   Session.ShowHeldProblem()  -- Over the result.
 end
 

@@ -61,6 +61,9 @@ function Live:Avatar() return self.battle.views[self.battle.own.id].avatar end
 
 function Live:Facing() return self.battle.own.facing end
 
+-- Whether the hero stands: one that is down does nothing until it rises.
+function Live:CanAct() return self.battle.own.down == 0 end
+
 function Live:CanThrow()
   local own = self.battle.own
   return own.recharge == 0 and own.swing == 0 and own.down == 0

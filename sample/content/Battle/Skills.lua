@@ -7,10 +7,12 @@ local Skills = { ATTACK = 1001, THROW = 1002 }
 
 local HUNDREDTHS = 100  -- The rules' lengths are in hundredths of a world unit.
 
--- The throw's arrow: 1 wide and as long as the rules let a stone fly (in world units), within 160
--- degrees about the hero's facing, from the hero's feet, with the ring of its reach shown.
+-- The throw's arrow: 1 wide and as long as the rules let a stone fly (in world units), from the
+-- hero's feet, with the ring of its reach shown. Its cone is the whole circle, so that a throw goes
+-- behind the hero as readily as ahead: the arrow points wherever the finger is dragged.
+local WHOLE_CIRCLE = 360
 local ROWS = {
-  [Skills.THROW] = { RangeParamArray = { 1, Rules.THROW_RANGE / HUNDREDTHS, 160, 0, 0, 1 },
+  [Skills.THROW] = { RangeParamArray = { 1, Rules.THROW_RANGE / HUNDREDTHS, WHOLE_CIRCLE, 0, 0, 1 },
                      SkillFilterPreb = "arrow" },
 }
 

@@ -21,7 +21,7 @@ local HUNDREDTHS = 100
 local function Step(axis) return axis > STEP_FROM and 1 or axis < -STEP_FROM and -1 or 0 end
 
 -- `hero` hears Move(x, y), Attack(), Throw(x, y) (in hundredths) and Escape(), and answers
--- Avatar(), Facing() (1 right, -1 left) and CanThrow().
+-- Avatar(), Facing() (1 right, -1 left), CanAct() and CanThrow().
 function Touch:Steer(hero)
   self.hero = hero
   local hub = self.Hub
@@ -65,7 +65,11 @@ end
 
 function Touch:GetFaceDirEnum_Visual() return self.hero:Facing() end
 
--- The throw is off while the hero could not throw: it is busy, down, or has thrown just now.
-function Touch:IsSkillEnable(button) return button ~= THROW_BUTTON or self.hero:CanThrow() end
+-- Both are off while the hero is down. The throw is off too while the hero could not throw: it is
+-- busy, or has thrown just now.
+function Touch:IsSkillEnable(button)
+  if button == THROW_BUTTON then return self.hero:CanThrow() end
+  return self.hero:CanAct()
+end
 
 function Touch:Leave_OnClick() self.hero:Escape() end

@@ -4,7 +4,8 @@ local Messages = require "Net.Messages"
 local Screens = require "UI.Screens"
 
 local Session = {
-  name = nil,
+  asked = nil,  -- The name that the player typed.
+  name = nil,  -- The lobby's for the player: the one asked for, or with a number if it was taken.
   ticket = nil,  -- While in the lobby, like the next.
   battlePort = nil,
   ping = nil,  -- In milliseconds.
@@ -21,14 +22,14 @@ local function Connect()
 end
 
 function Session.SignIn(name)
-  Session.name = name
+  Session.asked, Session.name = name, name
   PlatformState.get_Instance():QVSDKLogin()
 end
 
 -- A real game would hand the answer's token to its lobby, which would check it with the SDK's.
 function Session.OnSdkLogin(answer)
   if answer:match('"code"%s*:%s*1[^%d]') then return Connect() end
-  Screens.ShowProblem("The sign-in was refused.", function() Session.SignIn(Session.name) end)
+  Screens.ShowProblem("The sign-in was refused.", function() Session.SignIn(Session.asked) end)
 end
 
 function Session.Close()
@@ -59,12 +60,13 @@ end
 function Session.PingText() return Session.ping and ("Ping %d ms"):format(Session.ping) or "" end
 
 Messages.handlers[Messages.HELLO] = function()
-  local body = Buffer.New():WriteUInt32(#Session.name):WriteBytes(Session.name)
+  local body = Buffer.New():WriteUInt32(#Session.asked):WriteBytes(Session.asked)
   Messages.ToLobby(Messages.LOGIN, body)
 end
 
 Messages.handlers[Messages.WELCOME] = function(body)
   Session.ticket, Session.battlePort = body:ReadUInt32(), body:ReadUInt16()
+  Session.name = body:ReadBytes(body:ReadUInt32())
   PingManager.get_Instance():ClearPing(0)
   PingManager.get_Instance():SendPing()
   Session.onWelcome()

@@ -36,6 +36,10 @@ function Lobby:Start()
   self.HeroList:SetDataSources(HERO_COUNT, false)
   self:ShowHeroLive()
   print(("lobby: %s the %s"):format(Session.name, about))
+  if Session.name ~= Session.asked then
+    self.Renamed:set_text(("%s is taken: here you are %s"):format(Session.asked, Session.name))
+    print(("lobby: %s is taken, so %s is given"):format(Session.asked, Session.name))
+  end
 end
 
 function Lobby:Update() self.Ping:set_text(Session.PingText()) end

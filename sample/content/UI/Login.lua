@@ -10,6 +10,8 @@ local PORTRAIT = {
 
 Login.OnDestroy = Fit.Forget
 
+local KEY_TAB, KEY_RETURN, KEY_SPACE = 9, 13, 32
+
 function Login:Start()
   Fit.Arrange(self, PORTRAIT)
   local news, name = require "News", PlayerPrefs.GetString("name", "")
@@ -20,11 +22,35 @@ function Login:Start()
   print("login: " .. news)
 end
 
+-- Tab moves the focus between the name field and Sign in, and to the field from anywhere else. The
+-- button shows a frame while it has the focus, and Return or Space then press it. (The field's
+-- keyboard takes every other key while it is open.)
+function Login:Update()
+  if self.refocus then
+    self.refocus = false
+    self.Name:set_selected(true)
+  end
+  local onButton = Object.ReferenceEquals(UICamera.get_selectedObject(), self.SignIn)
+  if Input.GetKeyDown(KEY_TAB) then
+    if self.Name:get_selected() then
+      UICamera.set_selectedObject(self.SignIn)
+    else
+      self.Name:set_selected(true)
+    end
+  elseif onButton and (Input.GetKeyDown(KEY_RETURN) or Input.GetKeyDown(KEY_SPACE)) then
+    self:SignIn_OnClick()
+  end
+  self.SignInFocus:SetActive(Object.ReferenceEquals(UICamera.get_selectedObject(), self.SignIn))
+end
+
 function Login:SignIn_OnClick()
   if Session.name then return end
   local name = self.Name:get_text():gsub("%c", ""):match("^%s*(.-)%s*$")
   if name == "" then
-    self.Name:set_selected(true)  -- Back to where the name goes.
+    -- Back to where the name goes. A Return lets go of the field once this has answered, so the
+    -- field takes the focus again in the next frame too.
+    self.Name:set_selected(true)
+    self.refocus = true
     return self.Status:set_text("[E0564B]Type a name first[-]")
   end
 

@@ -46,7 +46,8 @@ bool InputState::On(const KeyEvent& event) {
   if (HasEdge(event.key) && event.down != Contains(held, event.key)) return false;
 
   const Ref<TouchScreenKeyboard> keyboard = TouchScreenKeyboard::Current();
-  if (keyboard && event.down && !IsMouseButton(event.key)) {
+  if (keyboard && event.down && !IsMouseButton(event.key) &&
+      TouchScreenKeyboard::Takes(event.key)) {
     if (composition.empty()) keyboard->Press(event.key);  // Else it is the input method's.
     return true;
   }

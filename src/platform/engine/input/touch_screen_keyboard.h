@@ -10,7 +10,7 @@
 namespace OrvanEngine {
 
 /// One spell of text entry: the system's on-screen keyboard where there is one, the real one
-/// elsewhere. While it is active it takes all typing, and Input sees no key go down.
+/// elsewhere. While it is active it takes all typing, and Input sees no key go down but Tab.
 /// Return finishes it, and Escape cancels it.
 class TouchScreenKeyboard : public HostObject {
  public:
@@ -46,6 +46,9 @@ class TouchScreenKeyboard : public HostObject {
 
   void Type(std::string_view text) { text_ += text; }
   void Press(KeyCode key);
+  /// Whether a key that goes down while one is active is its own. Tab is not: it moves the focus
+  /// on, as it does from a phone's text field, so the game hears it.
+  static bool Takes(KeyCode key) { return key != KeyCode::Tab; }
 
  private:
   std::string text_;

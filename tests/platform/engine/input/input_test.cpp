@@ -102,6 +102,12 @@ TEST_F(Inputs, TheOnScreenKeyboardTakesAllTypingUntilItEnds) {
   EXPECT_FALSE(Input::get_anyKey() || keyboard->get_done());
   EXPECT_EQ(Input::get_inputString(), "");
 
+  // Tab moves the focus on; it is the game's, not the keyboard's.
+  Post({KeyEvent{KeyCode::Tab}});
+  RunFrames();
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Tab));
+  EXPECT_EQ(keyboard->get_text(), "英w");
+
   const std::pair<InputEvent, Status> endings[] = {{KeyEvent{KeyCode::Return}, Status::Done},
                                                    {KeyEvent{KeyCode::Escape}, Status::Canceled},
                                                    {InterruptEvent{}, Status::LostFocus}};
