@@ -1,8 +1,8 @@
 #include "resources/scenes/scene_loader.h"
 
+#include "platform/core/pack/auther_file.h"
 #include "platform/engine/scene/needed_scene.h"
 #include "platform/engine/scene/scene_manager.h"
-#include "platform/core/pack/auther_file.h"
 #include "resources/loader/res_loader.h"
 #include "script-host/vm/lua_instance.h"
 
@@ -35,7 +35,8 @@ std::string SceneLoader::NoteOnMissing(const std::string& name) {
   const std::string bundle = std::string(LevelPath) + name;
   if (core::AutherFile::QVFile_GetDataOffset(bundle) >= 0) {
     note += fmt::format(
-        "; the pack has it as {}, whose bundle opens with SceneLoader.get_Instance():LoadScene(\"{}\")",
+        "; the pack has it as {}, whose bundle opens with "
+        "SceneLoader.get_Instance():LoadScene(\"{}\")",
         bundle, name);
   }
   return note;
