@@ -17,6 +17,7 @@
 #include "network/ping/ping_manager.h"
 #include "network/records/lua_record_file.h"
 #include "platform/engine/render/camera.h"
+#include "platform/engine/scene/scene_manager.h"
 #include "resources/device/plugin_tool.h"
 #include "resources/http/http_down_load.h"
 #include "resources/loader/res_loader.h"
@@ -131,6 +132,7 @@ void WireDriver() {
       [](const std::string& name) { SceneLoader::Instance().LoadNeededScene(name); });
   // Damage of the pack that the game meets from now on is met in play.
   driver.load_scene.Add([](const std::string&) { PackRepair::EndStart(); });
+  OrvanEngine::SceneManager::SetMissingNote(&SceneLoader::NoteOnMissing);
 
   driver.update.Add([] { PingManager::Instance().UpdatePingServer(); });
   driver.update.Add(&LuaNetwork::Update);

@@ -19,7 +19,7 @@
 // folder of the build, and the client is started as it says. The page marks what it means to be
 // run: a block "sh run" is a command, one such as "lua file=content/Client.lua" a file's text, and
 // "sh client" the start of the client. Its block that names the client's folder is not run: the
-// test names this build instead.
+// test names this build instead. docs/second-scene.md goes on from there, and is followed so too.
 
 namespace test {
 namespace {
@@ -31,6 +31,7 @@ using testing::Not;
 struct Page {
   std::string script;  // For bash, in an empty folder.
   std::string client;
+  std::string bake;  // Its last command block, which bakes the game, in the game's folder.
 };
 
 std::string ReadText(const std::string& path) {
@@ -57,6 +58,7 @@ Page ReadPage(const std::string& path) {
     const std::string mark = info.substr(std::min(info.find(' '), info.size()));
     if (mark == " run") {
       page.script += block;
+      page.bake = block;
     } else if (mark.starts_with(" file=")) {
       const std::string file = mark.substr(6);
       page.script +=
@@ -86,7 +88,8 @@ std::string Prelude() {
 // Below the build folder, one for each test process, since ctest runs them side by side.
 class PageFolder {
  public:
-  PageFolder() : path_(Built(fmt::format("examples/first-game-{}/", getpid()))) {
+  explicit PageFolder(std::string_view name = "first")
+      : path_(Built(fmt::format("examples/{}-game-{}/", name, getpid()))) {
     fs::remove_all(path_);
     fs::create_directories(path_);
   }
@@ -97,28 +100,41 @@ class PageFolder {
   std::string path_;
 };
 
-// Where the page's commands leave the game, once they have run. They run once for all tests.
+constexpr char kFirstPage[] = SKIRMISH_SOURCE "docs/first-game.md";
+constexpr char kSecondPage[] = SKIRMISH_SOURCE "docs/second-scene.md";
+
+// Where the commands of some pages, run one after the other in one folder, leave the game.
+std::string Follow(const std::vector<std::string>& pages, const PageFolder& place) {
+  const std::string& folder = place.path();
+  std::string script = Prelude();
+  for (const std::string& page : pages) script += "cd \"$1\"\n" + ReadPage(page).script;
+  Process commands(
+      {"/bin/bash", "-euo", "pipefail", "-c", script + "pwd >\"$0\"\n", folder + "end", folder});
+  if (commands.AwaitExit() != 0) {
+    throw std::runtime_error("The page's commands failed: " + commands.output() + commands.log());
+  }
+  const std::string end = ReadText(folder + "end");
+  return end.substr(0, end.find('\n'));
+}
+
+// They run once for all tests.
 const std::string& FollowedPage() {
-  static const std::string game = [] {
-    const Page page = ReadPage(SKIRMISH_SOURCE "docs/first-game.md");
-    static const PageFolder place;
-    const std::string& folder = place.path();
-    const std::string script = Prelude() + "cd \"$1\"\n" + page.script + "pwd >\"$0\"\n";
-    Process commands({"/bin/bash", "-euo", "pipefail", "-c", script, folder + "end", folder});
-    if (commands.AwaitExit() != 0) {
-      throw std::runtime_error("The page's commands failed: " + commands.output() + commands.log());
-    }
-    const std::string end = ReadText(folder + "end");
-    return end.substr(0, end.find('\n'));
-  }();
+  static const PageFolder place;
+  static const std::string game = Follow({kFirstPage}, place);
   return game;
 }
 
-// The client as the page starts it, in the game's folder, with more options, and with a data
-// folder of the test's own in place of the page's.
-std::unique_ptr<Process> StartClient(const std::string& data, const Process::Words& options,
-                                     const std::string& game = FollowedPage()) {
-  std::string client = ReadPage(SKIRMISH_SOURCE "docs/first-game.md").client;
+const std::string& FollowedSecondPage() {
+  static const PageFolder place("second");
+  static const std::string game = Follow({kFirstPage, kSecondPage}, place);
+  return game;
+}
+
+// The client as the page starts it, in a game's folder, with more options, and with a data folder
+// of the test's own in place of the page's.
+std::unique_ptr<Process> StartClient(const std::string& game, const std::string& data,
+                                     const Process::Words& options) {
+  std::string client = ReadPage(kFirstPage).client;
   const std::size_t option = client.find(" --data ");
   if (option == client.npos) throw std::runtime_error("The page starts the client without --data");
   client.erase(option, client.find(' ', option + 8) - option);
@@ -129,16 +145,22 @@ std::unique_ptr<Process> StartClient(const std::string& data, const Process::Wor
   return std::make_unique<Process>(command);
 }
 
+std::unique_ptr<Process> StartClient(const std::string& data, const Process::Words& options) {
+  return StartClient(FollowedPage(), data, options);
+}
+
 TEST(FirstGame, ThePageWritesTheExampleAndItsCommandsBakeIt) {
-  const std::string game = FollowedPage();
-  const Page page = ReadPage(SKIRMISH_SOURCE "docs/first-game.md");
-  ASSERT_FALSE(page.client.empty());
-  std::map<std::string, std::string> written = FilesBelow(game);
-  std::erase_if(written, [](const auto& file) { return file.first.starts_with("build/"); });
-  EXPECT_EQ(written, FilesBelow(SKIRMISH_SOURCE "examples/first-game"))
-      << "The page and examples/first-game differ";
-  for (const char* baked : {"build/package/assets/scenes", "build/package/assets/temp/data"}) {
-    EXPECT_TRUE(fs::exists(game + "/" + baked)) << baked;
+  ASSERT_FALSE(ReadPage(kFirstPage).client.empty());
+  ASSERT_EQ(ReadPage(kSecondPage).client, ReadPage(kFirstPage).client);
+  for (const auto& [game, example] :
+       {std::pair(FollowedPage(), "first-game"), std::pair(FollowedSecondPage(), "second-scene")}) {
+    std::map<std::string, std::string> written = FilesBelow(game);
+    std::erase_if(written, [](const auto& file) { return file.first.starts_with("build/"); });
+    EXPECT_EQ(written, FilesBelow(SKIRMISH_SOURCE "examples/" + std::string(example)))
+        << "The page and examples/" << example << " differ";
+    for (const char* baked : {"build/package/assets/scenes", "build/package/assets/temp/data"}) {
+      EXPECT_TRUE(fs::exists(game + "/" + baked)) << example << ": " << baked;
+    }
   }
 }
 
@@ -297,7 +319,7 @@ TEST(FirstGame, EachMistakeIsNamedAtItsLineAndEndsWithItsStatus) {
     } else {
       Process::Words options = {"--headless"};
       options.insert(options.end(), mistake.options.begin(), mistake.options.end());
-      meets = StartClient(game / "data", options, game.path());
+      meets = StartClient(game.path(), game / "data", options);
       for (const std::string& line : mistake.typed) meets->Send(line);
     }
     EXPECT_EQ(meets->AwaitExit(), mistake.status) << mistake.made << meets->log();
@@ -306,6 +328,103 @@ TEST(FirstGame, EachMistakeIsNamedAtItsLineAndEndsWithItsStatus) {
       std::size_t count = 0;
       for (std::size_t at = 0; (at = seen.find(line, at)) != seen.npos; at += line.size()) ++count;
       EXPECT_EQ(count, 1) << line << "\n" << seen;
+      }
+    }
+  }
+}
+
+TEST(SecondScene, ItsTitleOpensTheCounterAndItsBackButtonTheTitle) {
+  const TempFolder data;
+  auto client =
+      StartClient(FollowedSecondPage(), data.path(), {"--headless", "--input", "play.txt"});
+  ASSERT_EQ(client->AwaitExit(), 0) << client->log();
+  EXPECT_THAT(client->output(),
+              HasSubstr("installed 1.0.0\ntitle\nclicks: 0\ntitle\nsaved title.png\n"));
+  EXPECT_THAT(client->log(), Not(HasSubstr("error: ")));
+}
+
+// A first day's mistakes, each made in a copy of a page's game: the lines that name it, at the
+// place where it was made, and the status.
+TEST(FirstGame, EachMistakeIsNamedWhereItWasMade) {
+  enum When { kBeforeBaking, kAfterBaking };
+  const std::string kStartLine =
+      "function Counter:Start() self:Show(PlayerPrefs.GetInt(KEY, 0)) end";
+  const struct {
+    const char* page;
+    When when;
+    std::string file;
+    std::string from;
+    std::string to;
+    std::string lines;  // What the log says, "error: " and all.
+    int status;
+  } kMistakes[] = {
+      {kFirstPage, kBeforeBaking, "content/UI/Update/Installer.lua", R"(LoadScene("Game"))",
+       R"(LoadScene("Gmae"))",
+       "error: The update ends, for the scene that its script handed over to is missing: The "
+       "scene \"Gmae\" is neither in the package nor in an open bundle (at "
+       "content/UI/Update/Installer.lua:22)\n",
+       1},
+      {kSecondPage, kBeforeBaking, "content/UI/Title.lua", "SceneLoader.get_Instance():LoadScene",
+       "SceneManager.LoadScene",
+       "error: The scene \"Play\" is neither in the package nor in an open bundle (at "
+       "content/UI/Title.lua:7); the pack has it as Scene/Level/Play, whose bundle opens with "
+       "SceneLoader.get_Instance():LoadScene(\"Play\")\n",
+       0},
+      {kFirstPage, kBeforeBaking, "content/UI/Counter.lua", kStartLine,
+       "function Counter:Start()\n  LuaNTools.AddChildNotLose(self.gameObject, \"Popup\")\nend",
+       "error: ui/prefab/popup not exsit (at content/UI/Counter.lua:7)\n"
+       "error: prefab path wrong:Popup (at content/UI/Counter.lua:7)\n",
+       0},
+      {kFirstPage, kBeforeBaking, "content/UI/Counter.lua", kStartLine,
+       "function Counter:Start()\n  self:Show(self.clicks + 1)\nend",
+       "content/UI/Counter.lua:7: attempt to perform arithmetic on field 'clicks' (a nil value)\n"
+       "in Counter.Start, which the host called\n",
+       0},
+      {kFirstPage, kBeforeBaking, "package/platformconfig", R"(VersionKey = "QWMRTZPB")",
+       R"(VersionKey = "QWMRTZPB)",
+       "error: package/platformconfig:7: unfinished string near '\"QWMRTZPB'\n", 1},
+      {kFirstPage, kAfterBaking, "build/package/assets/platformconfig",
+       R"(VersionKey = "QWMRTZPB")", R"(VersionKey = "QWMRTZPB)",
+       "error: assets/platformconfig:7: unfinished string near '\"QWMRTZPB'\n", 0},
+      {kFirstPage, kBeforeBaking, "content/UI/Counter.prefab.json", R"("ScriptName": "Counter")",
+       R"("ScriptName": "Countr")",
+       "error: The script class Countr of Counter is no table; the template "
+       "content/UI/Counter.prefab.json names it, and its script content/UI/Counter.lua does not "
+       "define it\n",
+       0},
+  };
+  for (const auto& [page, when, file, from, to, lines, status] : kMistakes) {
+    const TempFolder game;
+    fs::copy(page == kFirstPage ? FollowedPage() : FollowedSecondPage(), game.path(),
+             fs::copy_options::recursive);
+    const auto make = [&] {
+      std::string text = ReadText(game / file);
+      ASSERT_NE(text.find(from), text.npos) << file << " has no " << from;
+      game.Write(file, text.replace(text.find(from), from.size(), to));
+    };
+    if (when == kBeforeBaking) {
+      fs::remove_all(game / "build");
+      make();
+    }
+    Process bake({"/bin/bash", "-euo", "pipefail", "-c",
+                  Prelude() + "cd \"$0\"\n" + ReadPage(page).bake, game.path()});
+    const int baked = bake.AwaitExit();
+    std::string log = bake.log();
+    int ended = baked;
+    if (baked == 0) {
+      if (when == kAfterBaking) make();
+      const TempFolder data;
+      const std::string commands =
+          data.Write("commands", "wait 2s\ntap 0.5 0.594\nwait 1s\nquit\n");
+      auto client = StartClient(game.path(), data.path(), {"--headless", "--input", commands});
+      ended = client->AwaitExit();
+      log = client->log();
+    }
+    EXPECT_EQ(ended, status) << lines << log;
+    EXPECT_THAT(log, HasSubstr(lines)) << file << log;
+    // A mistake that ends the program says so last.
+    if (status != 0) {
+      EXPECT_TRUE(log.ends_with(lines)) << log;
     }
   }
 }

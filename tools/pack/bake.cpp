@@ -5,7 +5,9 @@
 #include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
+#include "base/file.h"
 #include "pack/checker.h"
+#include "platform/core/pack/auther_file.h"
 #include "platform/engine/assets/bundle_file.h"
 
 namespace pack {
@@ -68,6 +70,16 @@ base::Bytes WriteManifest(const References& references) {
                              .document = nlohmann::json{{"dependencies", dependencies}}.dump()}});
 }
 
+base::Bytes WriteSources(const std::map<std::string, std::string>& sources) {
+  std::string table;
+  for (const auto& [name, file] : sources) {
+    // A name that would break the table's lines is left out: its messages name the entry.
+    if ((name + file).find_first_of("\t\n") == std::string::npos)
+      table += name + '\t' + file + '\n';
+  }
+  return base::ToBytes(table);
+}
+
 base::Bytes WriteIndex(const Bundles& bundles) {
   std::string index;
   std::set<std::string> listed;
@@ -97,8 +109,17 @@ Entries BakePack(const std::vector<std::string>& folders) {
   CheckScriptPaths(imported.records, entries);
   const Bundles bundles = Group(std::move(imported.records));
   add("asset_dependency", WriteIndex(bundles));
+  add(std::string(core::AutherFile::kSourcesEntry), WriteSources(imported.sources));
   for (const auto& [name, members] : bundles) add(name, BundleFile::Write(members));
   return entries;
+}
+
+void CheckScripts(const std::vector<std::string>& files) {
+  for (const std::string& file : files) {
+    const std::optional<base::Bytes> script = base::ReadFile(file);
+    if (!script) base::Fail("Cannot read {}", file);
+    CompileScript(base::AsText(*script), file);
+  }
 }
 
 base::Bytes BakeBundle(const std::vector<std::string>& folders, bool needs_scene) {

@@ -14,6 +14,10 @@ namespace pack {
 /// and the index "asset_dependency".
 Entries BakePack(const std::vector<std::string>& folders);
 
+/// Compiles scripts that the package holds beside its pack, such as its platformconfig, as the
+/// pack's own are compiled.
+void CheckScripts(const std::vector<std::string>& files);
+
 /// One bundle with all the assets and scenes of the folders, which may refer to nothing else. The
 /// package's bundle `needs_scene`: without one, the client would have nothing to start.
 base::Bytes BakeBundle(const std::vector<std::string>& folders, bool needs_scene = false);

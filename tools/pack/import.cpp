@@ -60,6 +60,8 @@ void Import::AddRaw(const std::string& name, base::Bytes bytes) {
   }
 }
 
+void Import::NameSource(const std::string& name) { output_.sources[name] = tree_.FileOf(path_); }
+
 void Import::AddRecord(const std::string& asset_path, std::string_view name,
                        std::string_view class_name, const nlohmann::json& document,
                        base::Bytes data) {

@@ -24,6 +24,9 @@ struct Imported {
 
   std::vector<Record> records;  ///< These go into bundles.
   Entries raw;                  ///< These go into the pack as they are.
+  /// For the scripts, templates and scenes: the entry's or the asset's name, and its source file,
+  /// which the client's messages name.
+  std::map<std::string, std::string> sources;
 };
 
 /// One source file on its way in: what an importer reads from, and adds to.
@@ -66,6 +69,9 @@ class Import {
   /// Adds an entry of the pack that is no bundle.
   void AddRaw(const std::string& name, base::Bytes bytes);
 
+  /// Has the client name the file where it names the entry, or the asset, of this name.
+  void NameSource(const std::string& name);
+
  private:
   void AddRecord(const std::string& asset_path, std::string_view name, std::string_view class_name,
                  const nlohmann::json& document, base::Bytes data);
@@ -75,6 +81,11 @@ class Import {
   const std::string stem_;
   Imported& output_;
 };
+
+/// Compiles a script with the client's own loader, so that every script that passes loads there.
+/// Throws Error with the compiler's message, which names the file and the line as a compiler of any
+/// language would.
+void CompileScript(std::string_view script, const std::string& file);
 
 /// Runs each file of the tree through the importer for its ending. Throws Error, naming the file,
 /// for one that fails or that no importer takes.

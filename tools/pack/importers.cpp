@@ -18,9 +18,13 @@ using OrvanEngine::AssetRecord;
 
 void ImportTemplate(Import& import) {
   import.AddAsset(AssetRecord::kTemplateClass, import.ReadJson());
+  import.NameSource(base::ToLower(import.asset_path()));
 }
 
-void ImportScene(Import& import) { import.AddAsset(AssetRecord::kSceneClass, import.ReadJson()); }
+void ImportScene(Import& import) {
+  import.AddAsset(AssetRecord::kSceneClass, import.ReadJson());
+  import.NameSource(base::ToLower(import.asset_path()));
+}
 
 void ImportDataAsset(Import& import) {
   const nlohmann::json document = import.ReadJson();
@@ -42,22 +46,11 @@ void ImportMovie(Import& import) {
   import.AddAsset("VideoClip", import.ReadSidecar(), import.Read());
 }
 
-/// Compiles the script with the client's own loader, so that every script of a pack that builds
-/// loads. The message names the source file and the line, as the compiler of any language would.
-void Compile(const Import& import, const base::Bytes& script) {
-  using core::LuaAPI;
-  lua_State* const L = LuaAPI::luaL_newstate();
-  const base::ScopeExit close([L] { LuaAPI::lua_close(L); });
-  const std::string chunk_name = "@" + import.tree().FileOf(import.path());
-  if (core::LoadSource(L, base::AsText(script), chunk_name) != core::ThreadStatus::LUA_OK) {
-    base::Fail("{}", LuaAPI::lua_tolstring(L, -1));
-  }
-}
-
 void ImportScript(Import& import) {
   base::Bytes script = import.Read();
-  Compile(import, script);
+  CompileScript(base::AsText(script), import.tree().FileOf(import.path()));
   import.AddRaw(import.stem() + ".txt", std::move(script));
+  import.NameSource(import.stem() + ".txt");
 }
 
 void ImportRaw(Import& import) { import.AddRaw(import.stem(), import.Read()); }
@@ -118,6 +111,15 @@ void ImportFile(const SourceTree& tree, const std::string& path, Imported& outpu
 }
 
 }  // namespace
+
+void CompileScript(std::string_view script, const std::string& file) {
+  using core::LuaAPI;
+  lua_State* const L = LuaAPI::luaL_newstate();
+  const base::ScopeExit close([L] { LuaAPI::lua_close(L); });
+  if (core::LoadSource(L, script, "@" + file) != core::ThreadStatus::LUA_OK) {
+    base::Fail("{}", LuaAPI::lua_tolstring(L, -1));
+  }
+}
 
 Imported ImportAll(const SourceTree& tree) {
   Imported output;

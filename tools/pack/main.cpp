@@ -34,6 +34,12 @@ int main(int argc, char** argv) try {
   bundle->callback(
       [&] { base::WriteFileAtomically(output, pack::BakeBundle(sources, /*needs_scene=*/true)); });
 
+  CLI::App* const check = app.add_subcommand(
+      "check",
+      "Compile the scripts that the package holds beside the pack, such as platformconfig");
+  check->add_option("scripts", sources, "The files")->required();
+  check->callback([&] { pack::CheckScripts(sources); });
+
   CLI::App* const list =
       app.add_subcommand("list", "Print each entry's hash, offset, size and name");
   list->add_option("pack", pack, "The pack's folder")->required();

@@ -4,6 +4,7 @@
 #include "platform/core/pack/auther_file.h"
 #include "resources/loader/res_loader_state.h"
 #include "resources/log/qv_debug.h"
+#include "script-host/vm/lua_instance.h"
 
 using namespace OrvanEngine;
 
@@ -14,7 +15,7 @@ namespace {
 std::optional<int> OffsetOf(const std::string& name) {
   const int offset = core::AutherFile::QVFile_GetDataOffset(name);
   if (offset >= 0) return offset;
-  QVDebug::LogError(name + " not exsit");
+  QVDebug::LogError(name + " not exsit" + LuaInstance::AtRunningScript());
   return std::nullopt;
 }
 

@@ -26,6 +26,10 @@ class SceneLoader : public Singleton<SceneLoader> {
   /// missing or fails to load, for the game cannot go on.
   void LoadNeededScene(const std::string& name);
 
+  /// For the line of a scene that the engine did not find: where the script that asked for it is,
+  /// and, when the pack has the scene, that the scene's bundle was not opened, and which call does.
+  static std::string NoteOnMissing(const std::string& name);
+
  private:
   /// What the name of every scene's bundle begins with.
   static constexpr std::string_view LevelPath = "Scene/Level/";

@@ -230,8 +230,9 @@ void UpdateInitController::StartLua(bool onlyRead) {
 }
 
 void UpdateInitController::DoString(LuaState lua) {
-  lua.L_DoString(platformCfg);
-  if (!gameIDCfg.empty()) lua.L_DoString(gameIDCfg);
+  // Named as the package holds them, so that an error names the file and its line.
+  lua.L_DoString(platformCfg, "assets/platformconfig");
+  if (!gameIDCfg.empty()) lua.L_DoString(gameIDCfg, "assets/gameidconfig");
 }
 
 }  // namespace client

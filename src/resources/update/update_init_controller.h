@@ -131,6 +131,7 @@ class UpdateInitController final : public OrvanEngine::ScriptComponent {
 
   void PollUnzip();
   void PollCopy();
+  void EndUnfoundHandOver() const;
   ScriptListener script() const { return ScriptListener::ObjectOf(mupdateBehaviour); }
 
   static inline bool playCG = true;

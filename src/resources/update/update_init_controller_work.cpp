@@ -7,6 +7,8 @@
 #include "base/number.h"
 #include "base/settings.h"
 #include "base/text.h"
+#include "platform/engine/scene/application.h"
+#include "platform/engine/scene/scene_manager.h"
 #include "resources/device/plugin_tool.h"
 #include "resources/loader/res_loader.h"
 #include "resources/update/update_init_controller.h"
@@ -125,6 +127,19 @@ void UpdateInitController::FixedUpdate() {
   httRequestUpNoticeXml.Poll();
   if (unZipInfo) PollUnzip();
   if (copyFile) PollCopy();
+  EndUnfoundHandOver();
+}
+
+void UpdateInitController::EndUnfoundHandOver() const {
+  // The script is told nothing of a scene that was not there, so while it unpacks or copies
+  // nothing, no other scene will come, and the window would stay as it is for ever.
+  using OrvanEngine::Application;
+  const std::string& unfound = OrvanEngine::SceneManager::unfound_single_load();
+  if (unfound.empty() || unZipInfo || copyFile || !mupdateBehaviour) return;
+  if (Application::is_quitting()) return;
+  base::LogError("The update ends, for the scene that its script handed over to is missing: {}",
+                 unfound);
+  Application::QuitWithStatus(EXIT_FAILURE);
 }
 
 // These two let go of finished work before they report it, since the script may start more.

@@ -1,5 +1,7 @@
 #include "script-host/behaviours/lua_behaviour.h"
 
+#include "base/text.h"
+#include "platform/core/pack/auther_file.h"
 #include "script-host/reflection/register.h"
 #include "script-host/vm/lua_instance.h"
 
@@ -65,13 +67,28 @@ void LuaBehaviour::AdoptClass() {
   object_ref_.Push(lua);
   lua.GetGlobal(ScriptName);
   if (!lua.IsTable(-1)) {
-    LuaInstance::LogError(
-        fmt::format("The script class {} of {} is no table", ScriptName, get_name()));
+    LuaInstance::LogError(fmt::format("The script class {} of {} is no table{}", ScriptName,
+                                      get_name(), WhyNoClass()));
     return;
   }
   Luaclass_ref = LuaRef::At(lua, -1);
   Luaclass_ref.Set("__index", Luaclass_ref);
   if (lua.IsTable(-2)) lua.SetMetaTable(-2);
+}
+
+std::string LuaBehaviour::WhyNoClass() const {
+  const std::string& asker = get_gameObject()->template_path();
+  if (asker.empty()) return "";
+  const std::string script = base::ReplaceAll(scriptShortPath, "\\", "/");
+  std::string why;
+  if (script.empty()) {
+    why = "no script of its own defines it";
+  } else if (core::AutherFile::QVFile_GetDataOffset(script) < 0) {
+    why = fmt::format("its script {} is not in the pack", script);
+  } else {
+    why = fmt::format("its script {} does not define it", core::AutherFile::SourceOf(script));
+  }
+  return fmt::format("; the template {} names it, and {}", core::AutherFile::SourceOf(asker), why);
 }
 
 void LuaBehaviour::LinkBehaviours() {

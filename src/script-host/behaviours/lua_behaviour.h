@@ -94,6 +94,8 @@ class LuaBehaviour : public OrvanEngine::ScriptComponent {
 
  private:
   void AdoptClass();
+  /// Why a class is missing, after its line: the template that named it, and its script.
+  std::string WhyNoClass() const;
   void LinkBehaviours();
   void RegisterGameObject(OrvanEngine::Object& object, std::string_view name);
   void RegisterGameObject(OrvanEngine::Object& object);  // Appends.

@@ -105,6 +105,13 @@ void LuaInstance::LogError(std::string_view info) {
   if (OnLuaLog) OnLuaLog(info, true);
 }
 
+std::string LuaInstance::AtRunningScript() {
+  const LuaState lua = instance().Get();
+  const StackGuard guard(lua);
+  LuaAPI::lua_geterror_info(lua.GetLuaPtr());
+  return lua.IsNil(-1) ? "" : " (at " + lua.ToString(-1) + ")";
+}
+
 std::string LuaInstance::ConstructString(LuaState state) {
   std::string text;
   for (int index = 1; index <= state.GetTop(); ++index) {

@@ -54,6 +54,11 @@ class LuaInstance {
   /// The stack text: every value from the bottom up, joined by commas.
   static std::string ConstructString(LuaState state);
 
+  /// For a line that a host function logs about the script that called it, which it follows: where
+  /// that script is in the current VM, as " (at content/UI/Login.lua:12)", or nothing while no
+  /// script runs. Main thread only.
+  static std::string AtRunningScript();
+
  private:
   struct Vm;
 

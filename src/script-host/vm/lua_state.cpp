@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "base/log.h"
+#include "platform/core/lua/source_loading.h"
 #include "script-host/vm/lua_instance.h"
 
 namespace client {
@@ -83,7 +84,15 @@ ThreadStatus LuaState::L_DoFile(std::string_view name) const {
 
 ThreadStatus LuaState::L_DoString(std::string_view text) const {
   const StackGuard guard(*this);
-  ThreadStatus status = LuaAPI::luaL_loadstring(m_lua, text);
+  return Run(LuaAPI::luaL_loadstring(m_lua, text));
+}
+
+ThreadStatus LuaState::L_DoString(std::string_view text, std::string_view file) const {
+  const StackGuard guard(*this);
+  return Run(core::LoadSource(m_lua, text, "@" + std::string(file)));
+}
+
+ThreadStatus LuaState::Run(ThreadStatus status) const {
   if (status == ThreadStatus::LUA_OK) status = LuaAPI::lua_pcall(m_lua, 0, 0);
   if (status != ThreadStatus::LUA_OK) LuaInstance::LogError(ToStringView(-1));
   return status;

@@ -192,9 +192,11 @@ class LuaState {
   /// Names the function that the next PCall calls.
   static void NameNextCall(HostCall call) { next_call_ = call; }
 
-  /// Run a script of the pack, or a text. The chunk's results are dropped.
+  /// Run a script of the pack, or a text. The chunk's results are dropped. A text that comes from
+  /// a file can be given the file's name, which its errors then begin with ("assets/x:7: ...").
   ThreadStatus L_DoFile(std::string_view name) const;
   ThreadStatus L_DoString(std::string_view text) const;
+  ThreadStatus L_DoString(std::string_view text, std::string_view file) const;
 
   /// Pushes the table and then its field. False, with nothing pushed, when either is missing.
   bool LuaGetFunc(const LuaRef& table, std::string_view name) const;
@@ -225,6 +227,9 @@ class LuaState {
 
   /// "Client.EscapeBtnOnClick": the table by the global that holds it or its class, if any.
   std::string NameOf(const HostCall& call) const;
+
+  /// Runs the chunk that a load pushed, or logs the load's error.
+  ThreadStatus Run(ThreadStatus loaded) const;
 
   static inline HostCall next_call_;  // Taken by the next PCall, so that no other gets it.
 

@@ -4,6 +4,7 @@
 #include "resources/loader/res_loader.h"
 #include "resources/log/qv_debug.h"
 #include "script-host/behaviours/lua_behaviour.h"
+#include "script-host/vm/lua_instance.h"
 #include "script-host/vm/lua_wrapper.h"
 #include "ui/common/vexa_tools.h"
 #include "ui/helpers/ui_prefab_dummy.h"
@@ -26,7 +27,7 @@ enum class Path { kUi, kPack };
 Ref<GameObject> LoadTemplate(Path kind, const std::string& path) {
   const Ref<GameObject> found =
       ResLoader::Load<GameObject>(kind == Path::kUi ? UIPrefabDummy::GetUIPrefabPath(path) : path);
-  if (!found) base::LogError("prefab path wrong:{}", path);
+  if (!found) base::LogError("prefab path wrong:{}{}", path, LuaInstance::AtRunningScript());
   return found;
 }
 

@@ -25,6 +25,17 @@ TEST_F(VmLayerTest, RequireSearchesThePathAndThenThePack) {
   EXPECT_THAT(vm.ErrorOf("require 'Broken'"), HasSubstr("Broken.txt:2:"));
 }
 
+TEST_F(VmLayerTest, AScriptIsNamedAfterItsSourceWhereThePackKnowsIt) {
+  vm.AddToPack("Broken.txt", "\nnot lua");
+  vm.AddToPack("Other.txt", "\nnot lua");
+  vm.AddToPack("source_files", "Broken.txt\tgame/Broken.lua\nno tab here\n");
+  EXPECT_THAT(vm.ErrorOf("require 'Broken'"), HasSubstr("game/Broken.lua:2:"));
+  EXPECT_THAT(vm.ErrorOf("require 'Other'"), HasSubstr("Other.txt:2:"));
+  // An update may bring a new table.
+  vm.AddToPack("source_files", "Broken.txt\tmoved/Broken.lua\n");
+  EXPECT_THAT(vm.ErrorOf("require 'Broken'"), HasSubstr("moved/Broken.lua:2:"));
+}
+
 TEST_F(VmLayerTest, RandomNumbersAreTheSameEverywhere) {
   // The generator's first outputs for the seed 1 are 1791095845, 4282876139 and 3093770124.
   vm.Run("math.randomseed(1)");

@@ -47,9 +47,11 @@ TEST(PackFiles, AnUpdateHoldsWhatIsNewOrChangedUnderItsHash) {
   EXPECT_EQ(client::VerifyUpdateArchive(folder / "update.zip", ReadKey(folder / "keys/public")),
             "1.0.1");
   const auto named = [](const char* name) { return std::to_string(core::HashPackPath(name)); };
+  // The table of sources changes with the files that the new pack was baked from.
   EXPECT_THAT(ReadZip(folder / "update.zip"),
               testing::UnorderedElementsAre(std::pair(named("UI/Changed.txt"), "--changed"),
-                                            std::pair(named("Added"), "added")));
+                                            std::pair(named("Added"), "added"),
+                                            testing::Key(named("source_files"))));
 }
 
 TEST(PackFiles, EveryScriptCompilesOrThePackIsRefusedWithItsFileAndLine) {
@@ -67,11 +69,34 @@ TEST(PackFiles, EveryScriptCompilesOrThePackIsRefusedWithItsFileAndLine) {
                 testing::ThrowsMessage<base::Error>(testing::AllOf(
                     testing::StartsWith(folder / "game/UI/Broken.lua:"), HasSubstr(message))))
         << message;
+    // A script of the package, beside the pack, is checked as those of the pack are.
+    EXPECT_THAT(
+        [&] {
+          CheckScripts({folder / "game/Fine.lua", folder / "game/UI/Broken.lua"});
+        },
+        testing::ThrowsMessage<base::Error>(testing::AllOf(
+            testing::StartsWith(folder / "game/UI/Broken.lua:"), HasSubstr(message))))
+        << message;
   }
 
   std::filesystem::remove(folder / "game/UI/Broken.lua");
   const Entries entries = BakePack({folder / "game"});
   EXPECT_EQ(base::AsText(entries.at("Fine.txt")), "\xEF\xBB\xBFreturn { answer = 42 }\n");
+}
+
+TEST(PackFiles, ThePackNamesTheSourceOfEachScriptTemplateAndScene) {
+  const test::TempFolder folder;
+  folder.Write("base/UI/Shop.lua", "-- hidden by the game's");
+  folder.Write("game/UI/Shop.lua", "return 1");
+  folder.Write("game/UI/Shop.prefab.json", "{}");
+  folder.Write("game/Scene/Level/Town.scene.json", R"({"objects": []})");
+  folder.Write("game/Words.raw", "not named");
+  const Entries entries = BakePack({folder / "base", folder / "game"});
+  EXPECT_EQ(base::AsText(entries.at("source_files")),
+            fmt::format("UI/Shop.txt\t{0}game/UI/Shop.lua\n"
+                        "scene/level/town.scene\t{0}game/Scene/Level/Town.scene.json\n"
+                        "ui/shop.prefab\t{0}game/UI/Shop.prefab.json\n",
+                        folder.path()));
 }
 
 TEST(PackFiles, AHashCollisionIsRefusedAndTheOldPackStays) {

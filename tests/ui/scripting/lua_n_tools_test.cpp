@@ -79,7 +79,10 @@ TEST_F(Templates, GiveNothingWithoutABehaviourOrATemplate) {
   EXPECT_EQ(vm.Show("N.AddChild(parent, 'Plain')"), "");
   EXPECT_THAT(log.TakeMessages(), Contains("There is No LuaBehaviour on new GameObj.Plain"));
   EXPECT_EQ(vm.Show("N.AddChild(parent, 'Missing')"), "");
-  EXPECT_THAT(log.TakeErrors(), Contains("prefab path wrong:Missing"));
+  // After the place of the script's call.
+  EXPECT_THAT(log.TakeErrors(),
+              Contains(testing::AllOf(testing::StartsWith("prefab path wrong:Missing (at [string "),
+                                      testing::EndsWith("]:5)"))));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/core/pack/auther_file.h"
 
+#include <map>
 #include <mutex>
 #include <shared_mutex>
 
@@ -7,6 +8,7 @@
 #include "base/function_ref.h"
 #include "base/immortal.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "platform/core/pack/pack_store.h"
 
 namespace core {
@@ -15,6 +17,9 @@ namespace {
 struct OpenPack {
   std::shared_mutex mutex;  ///< Exclusive to open or close the store, shared to use it.
   std::optional<PackStore> store;
+
+  std::mutex sources_mutex;  ///< Under the shared lock, to read the table of sources once.
+  std::optional<std::map<std::string, std::string, std::less<>>> sources;
 };
 
 OpenPack& Current() { return base::Immortal<OpenPack>(); }
@@ -42,6 +47,7 @@ bool Close() {
   std::optional<PackStore>& store = Current().store;
   const bool committed = store && Attempt([&] { store->Commit(); });
   store.reset();
+  Current().sources.reset();
   return committed;
 }
 
@@ -62,6 +68,20 @@ bool OpenOrLog(const std::string& folder, PackStore::Mode mode) {
   const std::optional<std::string> failure = Open(folder, mode);
   if (failure && expected) base::LogError("{}", *failure);
   return !failure;
+}
+
+/// The caller holds the shared lock and the sources' mutex.
+std::map<std::string, std::string, std::less<>> ReadSources() {
+  std::map<std::string, std::string, std::less<>> sources;
+  if (!Current().store) return sources;
+  const std::optional<base::Bytes> table =
+      Current().store->Read(HashPackPath(AutherFile::kSourcesEntry));
+  if (!table) return sources;
+  for (const std::string_view line : base::Split(base::AsText(*table), '\n')) {
+    const std::size_t tab = line.find('\t');
+    if (tab != line.npos) sources.emplace(line.substr(0, tab), line.substr(tab + 1));
+  }
+  return sources;
 }
 
 }  // namespace
@@ -117,7 +137,20 @@ std::vector<std::string> AutherFile::GetFileList() {
 }
 
 bool AutherFile::StageData(int name, base::ByteView data) {
-  return Change([&](PackStore& store) { store.Put(name, data); });
+  return Change([&](PackStore& store) {
+    store.Put(name, data);
+    if (name != HashPackPath(kSourcesEntry)) return;
+    const std::lock_guard read(Current().sources_mutex);
+    Current().sources.reset();
+  });
+}
+
+std::string AutherFile::SourceOf(std::string_view name) {
+  const std::shared_lock lock(Current().mutex);
+  const std::lock_guard read(Current().sources_mutex);
+  if (!Current().sources) Current().sources = ReadSources();
+  const auto found = Current().sources->find(name);
+  return found == Current().sources->end() ? std::string(name) : found->second;
 }
 
 bool AutherFile::CommitData() {

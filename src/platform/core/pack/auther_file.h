@@ -50,6 +50,14 @@ class SK_STATIC AutherFile {
   /// can be read at once, and becomes durable all together at CommitData or when the pack closes.
   static bool StageData(int name, base::ByteView data);
   static bool CommitData();
+
+  /// The entry that names the source file of each other entry, one "entry TAB source" to a line,
+  /// for messages. A pack may lack it.
+  static constexpr std::string_view kSourcesEntry = "source_files";
+
+  /// The file that an entry was made from, as the pack tool was given it ("content/UI/Login.lua"),
+  /// or the entry's own name when the pack does not say.
+  static std::string SourceOf(std::string_view name);
 };
 
 }  // namespace core

@@ -23,8 +23,16 @@ Ref<Object> Load(const AssetRecord& record, const AssetResolver& resolve, base::
   const nlohmann::json json = Parse(record);
   const DocumentNode document(json);
   if (record.class_name == AssetRecord::kTemplateClass) {
-    return HierarchyReader(GameObject::Realm::kTemplate, resolve)
-        .ReadTemplate(document, record.name);
+    const Handle<GameObject> root =
+        HierarchyReader(GameObject::Realm::kTemplate, resolve).ReadTemplate(document, record.name);
+    // Objects that came from templates within it keep the name of theirs.
+    const std::string path = record.path.starts_with(AssetRecord::kPathPrefix)
+                                 ? record.path.substr(AssetRecord::kPathPrefix.size())
+                                 : record.path;
+    root->ForEachInTree([&](GameObject& object) {
+      if (object.template_path().empty()) object.set_template_path(path);
+    });
+    return root;
   }
 
   const base::TypeInfo* const type = base::FindType(record.class_name);

@@ -30,6 +30,7 @@ GameObject& Cloner::CopyTree(const GameObject& original, GameObject::Realm realm
   GameObject& copy = GameObject::NewDormant(original.get_name(), realm);
   copy.set_layer(original.get_layer());
   copy.set_tag(original.get_tag());
+  copy.CopyTemplatePath(original);
   copy.SetActive(original.get_activeSelf());
   const Transform& placement = original.transform();
   copy.transform().SetLocal(placement.get_localPosition(), placement.get_localRotation(),

@@ -1,6 +1,8 @@
 #include "platform/engine/scene/game_object.h"
 
 #include <algorithm>
+#include <mutex>
+#include <set>
 
 #include "base/immortal.h"
 #include "platform/engine/scene/transform.h"
@@ -30,6 +32,21 @@ GameObject::GameObject(const std::string& name, Realm realm)
 }
 
 GameObject::~GameObject() = default;
+
+const std::string& GameObject::template_path() const {
+  static const std::string kNone;
+  return template_path_ ? *template_path_ : kNone;
+}
+
+void GameObject::set_template_path(std::string_view path) {
+  struct Paths {
+    std::mutex mutex;
+    std::set<std::string, std::less<>> kept;
+  };
+  Paths& paths = base::Immortal<Paths>();
+  const std::lock_guard lock(paths.mutex);
+  template_path_ = &*paths.kept.emplace(path).first;
+}
 
 Handle<GameObject> GameObject::New(const std::string& name) {
   GameObject& object = NewDormant(name, Realm::kScene);

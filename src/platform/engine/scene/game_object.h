@@ -101,6 +101,12 @@ class GameObject final : public Object, public ComponentQueries<GameObject> {
   bool is_persistent() const { return persistent_; }
   void MarkPersistent() { persistent_ = true; }
 
+  /// The template asset that the object was made from ("ui/login.prefab"), for messages; empty for
+  /// an object that no template made.
+  const std::string& template_path() const;
+  void set_template_path(std::string_view path);
+  void CopyTemplatePath(const GameObject& from) { template_path_ = from.template_path_; }
+
   /// This object and all below it, depth first. `visit` must not change the hierarchy.
   void ForEachInTree(base::FunctionRef<void(GameObject&)> visit);
 
@@ -134,6 +140,7 @@ class GameObject final : public Object, public ComponentQueries<GameObject> {
   Ref<Transform> transform_owner_;  // Kept through destruction, for transform().
   Transform* transform_;
   std::string tag_ = "Untagged";
+  const std::string* template_path_ = nullptr;  // Kept once for all, so that a clone copies none.
   int layer_ = 0;
   Realm realm_;
   bool active_self_ = true;

@@ -29,6 +29,8 @@ struct SceneLoad final : AsyncOperation {
 
 struct Scenes {
   SceneManager::Finder finder = nullptr;
+  SceneManager::MissingNote missing_note = nullptr;
+  std::string unfound_single;
   std::vector<Ref<SceneLoad>> loads;
   Scene active;
   int single_requests = 0;
@@ -45,12 +47,16 @@ Ref<SceneLoad> Request(const std::string& name, LoadSceneMode mode, float progre
   load->needed = needed;
   if (TheScenes().finder) load->build = TheScenes().finder(name);
   load->progress = load->build ? progress : 1;
+  std::string unfound;
   if (load->build) {
     TheScenes().loads.push_back(load);
   } else {
-    base::LogError("The scene \"{}\" is neither in the package nor in an open bundle", name);
+    unfound = fmt::format("The scene \"{}\" is neither in the package nor in an open bundle{}",
+                          name, TheScenes().missing_note ? TheScenes().missing_note(name) : "");
+    base::LogError("{}", unfound);
     if (needed) Application::QuitWithStatus(EXIT_FAILURE);
   }
+  if (mode == LoadSceneMode::Single) TheScenes().unfound_single = std::move(unfound);
   return load;
 }
 
@@ -105,6 +111,10 @@ Scene SceneManager::GetActiveScene() { return TheScenes().active; }
 
 void SceneManager::SetFinder(Finder finder) { TheScenes().finder = finder; }
 
+void SceneManager::SetMissingNote(MissingNote note) { TheScenes().missing_note = note; }
+
+const std::string& SceneManager::unfound_single_load() { return TheScenes().unfound_single; }
+
 int SceneManager::single_load_requests() { return TheScenes().single_requests; }
 
 bool SceneManager::AdvanceLoads() {
@@ -139,6 +149,7 @@ std::size_t SceneManager::loads_under_way() { return TheScenes().loads.size(); }
 
 void SceneManager::Reset() {
   TheScenes().loads.clear();
+  TheScenes().unfound_single.clear();
   TheScenes().active = {};
 }
 

@@ -53,6 +53,15 @@ class SK_STATIC SceneManager {
   /// How many single loads have been asked for so far, whether or not their scenes were found.
   static int single_load_requests();
 
+  /// What the line of a scene that is not found adds after its name: where it was asked for, and
+  /// what would have found it. The client, which knows its packs and scripts, installs it.
+  using MissingNote = std::string (*)(const std::string& name);
+  static void SetMissingNote(MissingNote note);
+
+  /// The line logged for the last single load whose scene was not found, when no single load asked
+  /// for since has found its scene; else empty. Then nothing that was asked for replaces the scene.
+  static const std::string& unfound_single_load();
+
   // For the frame loop.
   /// Returns whether it opened a scene.
   static bool AdvanceLoads();

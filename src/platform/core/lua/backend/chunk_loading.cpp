@@ -43,7 +43,8 @@ ThreadStatus LoadSource(lua_State* L, std::string_view text, std::string_view ch
 
 ThreadStatus LuaAPI::luaL_loadpak(lua_State* L, std::string_view name) {
   const std::optional<base::Bytes> script = AutherFile::GetData(name);
-  if (script) return Load(L, base::AsText(*script), "@" + std::string(name));
+  // Messages name the file that the maker wrote, where the pack knows it.
+  if (script) return Load(L, base::AsText(*script), "@" + AutherFile::SourceOf(name));
   lua_pushstring(L, "cannot open " + std::string(name) + ": it is not in the pack");
   return kNotInPack;
 }

@@ -1,0 +1,3 @@
+-- The second script of both VMs: every generated binding.
+Register.RegisterClass("RegisterLuaWrapper")
+RegisterLuaWrapper.RegisterAllWrapperClassFromHost()
