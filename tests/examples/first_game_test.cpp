@@ -328,7 +328,6 @@ TEST(FirstGame, EachMistakeIsNamedAtItsLineAndEndsWithItsStatus) {
       std::size_t count = 0;
       for (std::size_t at = 0; (at = seen.find(line, at)) != seen.npos; at += line.size()) ++count;
       EXPECT_EQ(count, 1) << line << "\n" << seen;
-      }
     }
   }
 }
