@@ -10,6 +10,7 @@ namespace {
 
 using namespace OrvanEngine;
 using testing::ElementsAre;
+using testing::StartsWith;
 
 constexpr Color kToon{1, 0.5f, 0.25f, 1};
 
@@ -147,8 +148,10 @@ TEST_F(MaterialLooksTest, LooksThatDoNotLoadOrHaveNoKindChangeNothing) {
       log.TakeWarnings(),
       ElementsAre("ChangeMaterial() null mat parameter where path = Looks/None,PrefPath:Units/Toon",
                   "ChangeMaterialBack() null mat parameter where path = Looks/None"));
-  // The path that failed is tried again at the second request.
-  EXPECT_THAT(log.TakeErrors(), ElementsAre("looks/none not exsit", "looks/none not exsit"));
+  // The path that failed is tried again at the second request. Each line ends with the place of the
+  // script's call.
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("looks/none not exsit (at "),
+                                            StartsWith("looks/none not exsit (at ")));
 
   vm.Run("hero:ChangeMaterial('Looks/Plain', false)");
   EXPECT_THAT(log.TakeErrors(), ElementsAre("MaterialParameterFactory error type"));
