@@ -15,8 +15,8 @@ namespace OrvanEngine::gl {
 /// texts of the program's stages), the driver's binary and its format, and how the program was
 /// first drawn, once that is known. Values lie as they do in memory, in this CPU's order.
 struct ProgramFile {
-  /// No driver writes a binary near this, nor are a program's texts so long; a larger file is not
-  /// ours, and is never read.
+  /// Far more than a driver's binary and a program's texts come to (the sample's files are 9 to
+  /// 18 KiB): a larger file is not ours, and is never read.
   static constexpr std::uint64_t kMostBytes = 16 << 20;
 
   std::string_view key;
