@@ -168,9 +168,11 @@ TEST_F(KeptPrograms, AFileTooLargeOrNoFileIsNeverReadAndGoes) {
   base::WriteFileAtomically((later / "programs/big").string(), "");
   std::filesystem::resize_file(later / "programs/big", kHuge);
   std::filesystem::create_symlink(outside, later / "programs/link");
+  ASSERT_EQ(mkfifo((later / "programs/pipe").c_str(), 0600), 0);
   EXPECT_EQ(PrepareAll(), 2) << "the two programs, and nothing of the others";
   EXPECT_FALSE(std::filesystem::exists(later / "programs/big"));
   EXPECT_FALSE(std::filesystem::is_symlink(later / "programs/link"));
+  EXPECT_FALSE(std::filesystem::is_fifo(later / "programs/pipe"));
   EXPECT_EQ(std::filesystem::file_size(outside), kHuge);
   EXPECT_EQ(Kept(later).size(), 2u);
   EXPECT_TRUE(log.TakeErrors().empty());

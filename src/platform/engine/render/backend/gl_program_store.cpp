@@ -86,13 +86,14 @@ struct Files {
 
 Files& TheFiles() { return base::Immortal<Files>(); }
 
-/// The folder's files, oldest first. None when there is no such folder.
+/// The folder's entries but folders, oldest first: what is no regular file goes as it is met. None
+/// when there is no such folder.
 std::vector<Candidate> ListOldestFirst(const std::string& folder) {
   std::vector<std::pair<std::filesystem::file_time_type, std::string>> files;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
     const std::filesystem::file_time_type written = entry.last_write_time(error);
-    if (!error && entry.is_regular_file(error)) files.emplace_back(written, entry.path().string());
+    if (!error && !entry.is_directory(error)) files.emplace_back(written, entry.path().string());
   }
   std::ranges::sort(files);
   std::vector<Candidate> candidates;
