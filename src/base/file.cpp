@@ -180,6 +180,30 @@ std::optional<Bytes> ReadFile(const std::string& path) {
   }
 }
 
+BoundedFile ReadFileWithin(const std::string& path, std::uint64_t most) {
+  const auto fits = [most](const struct stat& status) {
+    return S_ISREG(status.st_mode) && static_cast<std::uint64_t>(status.st_size) <= most;
+  };
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return {};
+  if (!fits(status)) return {.refused = true};
+  // Not blocking, should a pipe have taken the file's place since.
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (descriptor < 0) return {};
+  const ScopeExit closed([descriptor] { close(descriptor); });
+  if (fstat(descriptor, &status) != 0) return {};
+  if (!fits(status)) return {.refused = true};
+  Bytes bytes(static_cast<std::size_t>(status.st_size));
+  for (std::size_t done = 0; done < bytes.size();) {
+    const ssize_t count =
+        pread(descriptor, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return {};  // It was cut short meanwhile.
+    done += static_cast<std::size_t>(count);
+  }
+  return {.bytes = std::move(bytes)};
+}
+
 std::optional<std::string> ReadTextFile(const std::string& path) {
   const std::optional<Bytes> bytes = ReadFile(path);
   if (!bytes) return std::nullopt;

@@ -69,6 +69,17 @@ bool FileExists(const std::string& path);
 std::optional<Bytes> ReadFile(const std::string& path);
 std::optional<std::string> ReadTextFile(const std::string& path);
 
+/// What lies at a path that is to hold a file of a bounded size.
+struct BoundedFile {
+  std::optional<Bytes> bytes;  ///< The whole file, when it is a regular one within the bound.
+  bool refused = false;        ///< Something larger is there, or no regular file; none of it read.
+};
+
+/// The whole file, when the path names a regular file of at most `most` bytes. Anything else that
+/// is there is never opened, or never read past its size: a file of any size costs no more than
+/// that.
+BoundedFile ReadFileWithin(const std::string& path, std::uint64_t most);
+
 /// Replaces the file, making its folders as needed. Whenever the process is killed, the path holds
 /// the old content or the new. Throws Error on failure.
 void WriteFileAtomically(const std::string& path, ByteView bytes);

@@ -441,6 +441,25 @@ TEST(Sample, AClientWithoutItsHttpModuleFindsNoUpdate) {
   EXPECT_EQ(client->AwaitExit(), 0) << client->log();
 }
 
+// A module that a copy left cut short would kill the client in the system's loader. Its check
+// refuses it, and the client plays on as it would without it.
+TEST(Sample, AClientWhoseHttpModuleIsCutShortSaysSoAndFindsNoUpdate) {
+  if (!base::FileExists(Built("skirmish-http.so"))) GTEST_SKIP() << "This build links HTTP in";
+  const TempFolder folder;
+  const std::string program = folder / "skirmish";
+  std::filesystem::copy_file(Built("skirmish"), program);
+  const std::string module = base::ReadTextFile(Built("skirmish-http.so")).value();
+  base::WriteFileAtomically(folder / "skirmish-http.so", module.substr(0, 8 << 10));
+  const auto server = StartSampleServer();
+  const TempFolder data;
+  const auto client = StartSampleClient(data, "320x180", program);
+
+  EXPECT_THAT(client->Await("problem: "), HasSubstr("does not answer"));
+  EXPECT_THAT(client->log(), HasSubstr("HTTP is unavailable: skirmish-http.so is cut short"));
+  client->Send("quit");
+  EXPECT_EQ(client->AwaitExit(), 0) << client->log();
+}
+
 TEST(Sample, AnUpdateThatTheMakerDidNotSignIsRefused) {
   // The genuine version text, and an archive whose news is a script of ours, under the genuine
   // archive's signature.

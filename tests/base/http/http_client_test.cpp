@@ -1,5 +1,6 @@
 #include "base/http/http_client.h"
 
+#include <filesystem>
 #include <future>
 #include <optional>
 #include <string_view>
@@ -31,12 +32,15 @@ std::string Fetch(HttpRequest request, std::stop_token stop = {}) {
   }
 }
 
-/// Whether a library whose path holds that text is loaded.
+/// Whether a library whose path holds that text is loaded. A module is known by the name of the
+/// descriptor that it was loaded from, which leads to its file.
 bool IsLoaded(std::string_view name) {
   return dl_iterate_phdr(
              [](dl_phdr_info* library, std::size_t, void* name) -> int {
-               return std::string_view(library->dlpi_name)
-                          .find(*static_cast<std::string_view*>(name)) != std::string_view::npos;
+               std::string path = library->dlpi_name;
+               std::error_code error;
+               if (path.starts_with("/proc/")) path = std::filesystem::read_symlink(path, error);
+               return path.find(*static_cast<std::string_view*>(name)) != std::string::npos;
              },
              &name) != 0;
 }

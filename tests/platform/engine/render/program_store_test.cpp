@@ -3,9 +3,11 @@
 #include <filesystem>
 
 #include <GLES3/gl3.h>
+#include <sys/stat.h>
 
 #include "base/file.h"
 #include "platform/engine/render/backend/gl_first_draw.h"
+#include "platform/engine/render/backend/gl_program_file.h"
 #include "platform/engine/render/material.h"
 #include "platform/engine/render/skinned_mesh_renderer.h"
 #include "platform/engine/render/texture_2d.h"
@@ -135,6 +137,44 @@ TEST_F(KeptPrograms, AFileThatDoesNotFitIsReplacedAndChangesNothingDrawn) {
     EXPECT_TRUE(Untimed(path) == good.substr(0, good.size() - sizeof(gl::FirstDraw::microseconds)))
         << what;
   }
+  EXPECT_TRUE(log.TakeErrors().empty());
+}
+
+// A file that no driver would write, by its size or its kind, is never read, and costs a start
+// nothing: under a program's own name it is replaced as that program links, under any other name
+// it goes as a later run meets it. A link goes, and not what it leads to.
+TEST_F(KeptPrograms, AFileTooLargeOrNoFileIsNeverReadAndGoes) {
+  DrawAnew();
+  const std::string path = Kept().at(0);
+  const std::string good = Untimed(path);
+  DrawAnew(kOtherShader);
+  constexpr std::uintmax_t kHuge = std::uintmax_t(40) << 30;  // Sparse, and more than memory.
+  for (const std::uintmax_t size : {gl::ProgramFile::kMostBytes + 1, kHuge}) {
+    std::filesystem::resize_file(path, size);
+    DrawAnew();
+    EXPECT_THAT(window.Pixel(10, 10), Shows(kOrange)) << size;
+    EXPECT_EQ(Untimed(path), good) << size;
+  }
+  std::filesystem::remove(path);
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  DrawAnew();
+  EXPECT_THAT(window.Pixel(10, 10), Shows(kOrange)) << "a pipe";
+  EXPECT_EQ(Untimed(path), good) << "a pipe";
+
+  const std::filesystem::path later = CopyToALaterRun();
+  const std::string outside = folder / "outside";
+  base::WriteFileAtomically(outside, "");
+  std::filesystem::resize_file(outside, kHuge);
+  base::WriteFileAtomically((later / "programs/big").string(), "");
+  std::filesystem::resize_file(later / "programs/big", kHuge);
+  std::filesystem::create_symlink(outside, later / "programs/link");
+  ASSERT_EQ(mkfifo((later / "programs/pipe").c_str(), 0600), 0);
+  EXPECT_EQ(PrepareAll(), 2) << "the two programs, and nothing of the others";
+  EXPECT_FALSE(std::filesystem::exists(later / "programs/big"));
+  EXPECT_FALSE(std::filesystem::is_symlink(later / "programs/link"));
+  EXPECT_FALSE(std::filesystem::is_fifo(later / "programs/pipe"));
+  EXPECT_EQ(std::filesystem::file_size(outside), kHuge);
+  EXPECT_EQ(Kept(later).size(), 2u);
   EXPECT_TRUE(log.TakeErrors().empty());
 }
 

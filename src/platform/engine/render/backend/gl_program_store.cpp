@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -19,13 +18,13 @@
 #include "base/file.h"
 #include "base/immortal.h"
 #include "base/log.h"
+#include "platform/engine/render/backend/gl_program_file.h"
 #include "platform/engine/scene/application.h"
 
 namespace OrvanEngine::gl {
 namespace {
 
 constexpr char kFolder[] = "/programs/";
-constexpr std::string_view kMagic = "skirmish program 2\n";
 
 /// The driver that made a binary, which is all that the binary can be loaded by.
 std::string DriverOf() {
@@ -62,14 +61,7 @@ bool CanKeep() {
   return formats > 0;
 }
 
-/// A file: the magic, the key's size and the key, the binary's format, the binary's size and the
-/// binary, and then how the program was first drawn, if that is known.
-struct Kept {
-  std::string_view key;
-  GLenum format = 0;
-  std::string_view binary;
-  std::optional<FirstDraw> first_draw;
-};
+using Kept = ProgramFile;
 
 /// A program made of a kept binary ahead of its first draw, and the key that its file holds.
 struct Prepared {
@@ -94,13 +86,14 @@ struct Files {
 
 Files& TheFiles() { return base::Immortal<Files>(); }
 
-/// The folder's files, oldest first. None when there is no such folder.
+/// The folder's entries but folders, oldest first: what is no regular file goes as it is met. None
+/// when there is no such folder.
 std::vector<Candidate> ListOldestFirst(const std::string& folder) {
   std::vector<std::pair<std::filesystem::file_time_type, std::string>> files;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
     const std::filesystem::file_time_type written = entry.last_write_time(error);
-    if (!error && entry.is_regular_file(error)) files.emplace_back(written, entry.path().string());
+    if (!error && !entry.is_directory(error)) files.emplace_back(written, entry.path().string());
   }
   std::ranges::sort(files);
   std::vector<Candidate> candidates;
@@ -108,42 +101,18 @@ std::vector<Candidate> ListOldestFirst(const std::string& folder) {
   return candidates;
 }
 
-/// A value that is kept as it lies in memory.
-template <class Plain>
-std::optional<Plain> TakePlain(std::string_view& bytes) {
-  Plain value;
-  if (bytes.size() < sizeof value) return std::nullopt;
-  std::memcpy(&value, bytes.data(), sizeof value);
-  bytes.remove_prefix(sizeof value);
-  return value;
-}
-
-std::optional<Kept> Parse(std::string_view bytes) {
-  if (!bytes.starts_with(kMagic)) return std::nullopt;
-  bytes.remove_prefix(kMagic.size());
-  const std::optional<std::uint64_t> key_size = TakePlain<std::uint64_t>(bytes);
-  if (!key_size || *key_size > bytes.size()) return std::nullopt;
-  Kept kept;
-  kept.key = bytes.substr(0, *key_size);
-  bytes.remove_prefix(kept.key.size());
-  const std::optional<std::uint32_t> format = TakePlain<std::uint32_t>(bytes);
-  const std::optional<std::uint64_t> binary_size = TakePlain<std::uint64_t>(bytes);
-  if (!format || !binary_size || *binary_size == 0 || *binary_size > bytes.size()) {
-    return std::nullopt;
-  }
-  kept.format = *format;
-  kept.binary = bytes.substr(0, *binary_size);
-  bytes.remove_prefix(kept.binary.size());
-  if (bytes.empty()) return kept;
-  kept.first_draw = TakePlain<FirstDraw>(bytes);
-  if (!kept.first_draw || !bytes.empty()) return std::nullopt;
-  return kept;
-}
-
-/// The file's bytes are kept in `file`, which what is returned refers to.
+/// The file's bytes are kept in `file`, which what is returned refers to. Something at the path
+/// that cannot be a kept program's file, by its size or its kind, is never read, and goes.
 std::optional<Kept> Read(const std::string& path, std::optional<base::Bytes>& file) {
-  file = base::ReadFile(path);
-  return file ? Parse(base::AsText(*file)) : std::nullopt;
+  base::BoundedFile found = base::ReadFileWithin(path, ProgramFile::kMostBytes);
+  if (found.refused) {
+    std::error_code error;
+    if (std::filesystem::remove(path, error)) {
+      base::LogWarning("Removed {}: it is too large or no file to be a kept program", path);
+    }
+  }
+  file = std::move(found.bytes);
+  return file ? ProgramFile::Parse(base::AsText(*file)) : std::nullopt;
 }
 
 bool LoadBinary(GLuint program, const Kept& kept) {
@@ -154,19 +123,9 @@ bool LoadBinary(GLuint program, const Kept& kept) {
   return linked == GL_TRUE;
 }
 
-template <class Plain>
-void PutPlain(std::string& bytes, const Plain& value) {
-  bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
-}
-
 void Write(const std::string& path, const Kept& kept) {
-  std::string bytes(kMagic);
-  PutPlain<std::uint64_t>(bytes, kept.key.size());
-  bytes += kept.key;
-  PutPlain<std::uint32_t>(bytes, kept.format);
-  PutPlain<std::uint64_t>(bytes, kept.binary.size());
-  bytes += kept.binary;
-  if (kept.first_draw) PutPlain(bytes, *kept.first_draw);
+  const std::string bytes = kept.Write();
+  if (bytes.size() > ProgramFile::kMostBytes) return;  // It would never be read.
   try {
     base::MakeParentFolders(path);
     base::WriteFileAtomically(path, bytes);

@@ -19,7 +19,8 @@ SampledTexture Describe(const Texture& texture);
 /// Targets, meshes and textures of a few pixels or vertices, each like those of a program's first
 /// draw in all that the driver's code for the draw can depend on: formats, the attributes that a
 /// mesh has, how a texture is filtered and wrapped, whether it has mip levels and whether each side
-/// is a power of two. Each is made when first asked for. A mesh's triangle has no area.
+/// is a power of two. Each is made when first asked for. A mesh's triangle has no area. A setting
+/// holds only values that a draw can have (IsPossible), also when it was read from a file.
 class StandIns {
  public:
   const RenderTexture& Target(bool depth_buffer);
