@@ -5,7 +5,7 @@ local Session = require "Net.Session"
 -- Upright, the card stands under the knight.
 local PORTRAIT = {
   Logo = { 0, -152 }, News = { 0, -228 }, Card = { 0, -330 }, Title = { 0, -310 },
-  Name = { 0, -392 }, SignIn = { 0, -474 }, Status = { 0, -540 },
+  Name = { 0, -392 }, SignIn = { 0, -474 }, SignInFocus = { 0, -474 }, Status = { 0, -540 },
 }
 
 Login.OnDestroy = Fit.Forget
