@@ -109,7 +109,9 @@ TEST(ObjectHeap, AVectorGrowsThereAndIsCounted) {
 TEST(ObjectHeapDeathTest, AFreeOfABlockNotInUseEndsTheProcess) {
   if (!ObjectHeap::keeps_own_blocks())
     GTEST_SKIP() << "The sanitizer's build uses the general heap, and the sanitizer checks frees";
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // Forked, not run again from the start: the arm64 build runs its tests under an emulator, which
+  // a death test cannot start again.
+  GTEST_FLAG_SET(death_test_style, "fast");
   const auto twice = [](std::size_t size, int between) {
     void* const memory = ObjectHeap::Allocate(size);
     ObjectHeap::Free(memory, size);
