@@ -95,13 +95,57 @@ class Device {
   std::set<std::string> outside_;
 };
 
+std::uint32_t Crc32(std::string_view bytes) {
+  std::uint32_t crc = 0xFFFFFFFF;
+  for (const char byte : bytes) {
+    crc ^= static_cast<std::uint8_t>(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (0xEDB88320 & (0 - (crc & 1)));
+  }
+  return ~crc;
+}
+
+std::uint32_t Little(std::string_view zip, std::size_t at, int size) {
+  std::uint32_t value = 0;
+  for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>(zip[at + i]);
+  return value;
+}
+
+void PutLittle32(std::string& zip, std::size_t at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) zip[at + i] = static_cast<char>(value >> 8 * i);
+}
+
+/// Gives each entry that is stored as it is the CRC and the size of the bytes that it now holds,
+/// in both of its headers, so that a change to those bytes reaches the install, and not only the
+/// check of the CRC.
+void MatchStoredEntries(std::string& zip) {
+  constexpr std::string_view kCentral("PK\1\2", 4);
+  constexpr std::string_view kLocal("PK\3\4", 4);
+  for (std::size_t central = zip.find(kCentral);
+       central != std::string::npos && central + 46 <= zip.size();
+       central = zip.find(kCentral, central + 4)) {
+    if (Little(zip, central + 10, 2) != 0) continue;
+    const std::size_t local = Little(zip, central + 42, 4);
+    if (local + 30 > zip.size() || zip.compare(local, 4, kLocal) != 0) continue;
+    const std::size_t data = local + 30 + Little(zip, local + 26, 2) + Little(zip, local + 28, 2);
+    const std::size_t size = Little(zip, central + 20, 4);
+    if (data > zip.size() || size > zip.size() - data) continue;
+    const std::uint32_t crc = Crc32(std::string_view(zip).substr(data, size));
+    for (const std::size_t at : {central + 16, local + 14}) {
+      PutLittle32(zip, at, crc);
+      PutLittle32(zip, at + 8, static_cast<std::uint32_t>(size));
+    }
+  }
+}
+
 /// The input signed as it stands, when it is a zip archive without a comment; or else as it is,
 /// which is refused.
 std::string Archive(std::string_view input) {
+  std::string zip(input);
+  MatchStoredEntries(zip);
   try {
-    return UpdateSigner::Sign(input, kVersion);
+    return UpdateSigner::Sign(zip, kVersion);
   } catch (const base::Error&) {
-    return std::string(input);
+    return zip;
   }
 }
 
