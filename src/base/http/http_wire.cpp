@@ -5,6 +5,7 @@
 #include <exception>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "base/error.h"
 #include "base/immortal.h"
@@ -63,6 +64,7 @@ struct State {
   std::atomic<int> let_go = 0;          // How many times it was called.
   bool preloading = false;
   std::string failure;  // Why the module could not be loaded, which it never will then.
+  std::shared_ptr<const HttpWire> substitute;
 
   /// The module as it is, if it is loaded. Throws when it cannot be.
   std::shared_ptr<const Started> Find() {
@@ -92,6 +94,10 @@ std::shared_ptr<const HttpWire> Offer(std::shared_ptr<const Started> started) {
 
 std::shared_ptr<const HttpWire> HttpWire::Get() {
   State& state = Immortal<State>();
+  {
+    const std::scoped_lock lock(state.mutex);
+    if (state.substitute) return state.substitute;
+  }
   if (std::shared_ptr<const Started> started = state.Find()) return Offer(std::move(started));
 
   const std::scoped_lock lock(state.loading);
@@ -125,6 +131,13 @@ void HttpWire::Preload() {
     });
     Get();
   });
+}
+
+void HttpWire::Substitute(std::shared_ptr<const HttpWire> wire) {
+  State& state = Immortal<State>();
+  std::shared_ptr<const HttpWire> replaced;  // Goes once the lock is free again.
+  const std::scoped_lock lock(state.mutex);
+  replaced = std::exchange(state.substitute, std::move(wire));
 }
 
 void HttpWire::LetGo() {

@@ -89,6 +89,10 @@ class HttpWire {
   /// millisecond. A load that is under way meanwhile is let go as well.
   static void LetGo();
 
+  /// Has Get() hand out this offer in place of the module's until it is called with null, so that
+  /// tests can answer requests with what they please, and without a network.
+  static void Substitute(std::shared_ptr<const HttpWire> wire);
+
   /// Throws Error when the text is no URL.
   virtual std::unique_ptr<WireUrl> ParseUrl(const std::string& text) const = 0;
   virtual std::unique_ptr<WireTransfer> Start(const WireRequest& request, WireSink& sink) const = 0;
